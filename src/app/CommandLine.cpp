@@ -1,0 +1,131 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <cmath>
+#include <functional>
+#include <map>
+
+namespace rs {
+
+namespace {
+
+bool parseInt(std::string_view text, std::int64_t& out) {
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, out);
+  return ec == std::errc{} && ptr == end;
+}
+
+bool parseUnsigned(std::string_view text, std::uint64_t& out) {
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, out);
+  return ec == std::errc{} && ptr == end && !text.empty() && text[0] != '-';
+}
+
+bool parseSeconds(std::string_view text, double& out) {
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, out);
+  return ec == std::errc{} && ptr == end && std::isfinite(out);
+}
+
+}  // namespace
+
+std::string usage() {
+  return "usage: rotorstrike [--headless] [--scene NAME|INDEX] [--frames N] [--dt SECONDS]\n"
+         "                   [--seed N] [--input FILE] [--data-dir DIR] [--report FILE]\n"
+         "                   [--screenshot FILE] [--windowed|--fullscreen]\n"
+         "                   [--validate-content [DIR]] [--help]\n"
+         "\n"
+         "  --headless          run without a window or sound device\n"
+         "  --scene NAME|INDEX  the scene to start in (default: the main menu)\n"
+         "  --frames N          stop after N frames (headless default: 600)\n"
+         "  --dt SECONDS        frame time of headless frames (default: 1/60)\n"
+         "  --seed N            seed of the random source (default: 1)\n"
+         "  --input FILE        scripted input: a JSON file of timed events\n"
+         "  --data-dir DIR      where the preferences store lives\n"
+         "  --report FILE       write a JSON report of the run at exit\n"
+         "  --screenshot FILE   write a PNG of the last frame\n"
+         "  --windowed, --fullscreen   window mode\n"
+         "  --validate-content [DIR]   check every content file and exit\n";
+}
+
+ParseResult parseCommandLine(const std::vector<std::string_view>& args) {
+  ParseResult result;
+  Options& o = result.options;
+  std::size_t i = 0;
+  auto fail = [&](std::string message) {
+    result.error = std::move(message);
+    return result;
+  };
+  // Takes the value of an option; an option given last with no value is an error.
+  auto value = [&](std::string_view option, std::string_view& out) {
+    if (i + 1 >= args.size() || (args[i + 1].size() > 1 && args[i + 1].starts_with("--"))) {
+      result.error = std::string(option) + " needs a value";
+      return false;
+    }
+    out = args[++i];
+    return true;
+  };
+  for (; i < args.size(); ++i) {
+    const std::string_view a = args[i];
+    std::string_view v;
+    if (a == "--headless") {
+      o.headless = true;
+    } else if (a == "--help" || a == "-h") {
+      o.help = true;
+    } else if (a == "--windowed") {
+      o.windowed = true;
+    } else if (a == "--fullscreen") {
+      o.fullscreen = true;
+    } else if (a == "--scene") {
+      if (!value(a, v)) return result;
+      if (v.empty()) return fail("--scene needs a scene name or index");
+      o.scene = std::string(v);
+    } else if (a == "--frames") {
+      if (!value(a, v)) return result;
+      std::int64_t n = 0;
+      if (!parseInt(v, n) || n < 0) {
+        return fail("--frames needs a whole number of frames (0 or more), not '" +
+                    std::string(v) + "'");
+      }
+      o.frames = n;
+    } else if (a == "--dt") {
+      if (!value(a, v)) return result;
+      double dt = 0;
+      if (!parseSeconds(v, dt) || dt <= 0.0 || dt > 1.0) {
+        return fail("--dt needs a frame time in seconds above 0 and at most 1, not '" +
+                    std::string(v) + "'");
+      }
+      o.dt = dt;
+    } else if (a == "--seed") {
+      if (!value(a, v)) return result;
+      if (!parseUnsigned(v, o.seed)) {
+        return fail("--seed needs a whole number (0 or more), not '" + std::string(v) + "'");
+      }
+    } else if (a == "--input") {
+      if (!value(a, v)) return result;
+      o.input = std::string(v);
+    } else if (a == "--data-dir") {
+      if (!value(a, v)) return result;
+      o.dataDir = std::string(v);
+    } else if (a == "--report") {
+      if (!value(a, v)) return result;
+      o.report = std::string(v);
+    } else if (a == "--screenshot") {
+      if (!value(a, v)) return result;
+      o.screenshot = std::string(v);
+    } else if (a == "--validate-content") {
+      // The folder is optional: the game's own content when absent.
+      if (i + 1 < args.size() && !args[i + 1].starts_with("--")) {
+        o.validateContent = std::string(args[++i]);
+      } else {
+        o.validateContent = std::string();
+      }
+    } else {
+      return fail("unknown argument '" + std::string(a) + "'");
+    }
+  }
+  if (o.windowed && o.fullscreen) return fail("--windowed and --fullscreen exclude each other");
+  return result;
+}
+
+}  // namespace rs

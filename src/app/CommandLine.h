@@ -1,0 +1,38 @@
+#pragma once
+// The game's command line. Parsing never exits or throws: a bad argument comes back as an
+// error message, and main prints it with the usage and exits with status 2.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace rs {
+
+struct Options {
+  bool headless = false;
+  bool help = false;
+  std::optional<std::string> scene;  // a scene name or index
+  std::optional<std::int64_t> frames;
+  std::optional<double> dt;          // seconds per frame; headless default 1/60
+  std::uint64_t seed = 1;
+  std::optional<std::string> input;  // scripted input file
+  std::optional<std::string> dataDir;
+  std::optional<std::string> report;
+  std::optional<std::string> screenshot;
+  std::optional<std::string> validateContent;  // set (maybe empty) when asked to validate
+  bool windowed = false;
+  bool fullscreen = false;
+};
+
+struct ParseResult {
+  Options options;
+  std::string error;  // empty when the command line was good
+  bool ok() const { return error.empty(); }
+};
+
+ParseResult parseCommandLine(const std::vector<std::string_view>& args);
+std::string usage();
+
+}  // namespace rs

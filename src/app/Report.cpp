@@ -1,0 +1,73 @@
+#include "app/Report.h"
+
+#include <cmath>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "platform/core/Entity.h"
+#include "platform/core/World.h"
+
+namespace rs {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+// Rounded so that a difference far below what a player could see does not change the file.
+double tidy(double v) {
+  const double r = std::round(v * 1e5) / 1e5;
+  return r == 0.0 ? 0.0 : r;  // no "-0.0"
+}
+
+Json triple(const Vec3& v) { return Json::array({tidy(v.x), tidy(v.y), tidy(v.z)}); }
+
+}  // namespace
+
+std::string buildReport(World& world, const RunSummary& summary) {
+  Json report;
+  report["frames"] = world.time().frameCount();
+  report["game_time"] = tidy(world.time().time());
+  report["time_scale"] = tidy(world.time().timeScale());
+  report["scene"] = summary.scene;
+  Json entities = Json::array();
+  std::vector<Entity*> all;
+  world.allEntities(all);
+  for (Entity* e : all) {
+    Json item;
+    item["name"] = e->name();
+    item["tag"] = e->tag();
+    item["layer"] = e->layer();
+    item["active"] = e->activeInHierarchy();
+    item["position"] = triple(e->transform().position());
+    item["euler"] = triple(e->transform().eulerAngles());
+    entities.push_back(std::move(item));
+  }
+  report["entities"] = std::move(entities);
+  Json log = Json::array();
+  for (const std::string& line : world.log().lines()) log.push_back(line);
+  report["log"] = std::move(log);
+  Json prefs = Json::object();
+  for (const PrefEntry& p : summary.prefs) {
+    std::visit([&](const auto& v) { prefs[p.key] = v; }, p.value);
+  }
+  report["prefs"] = std::move(prefs);
+  // Invalid UTF-8 in a name or log line is replaced rather than aborting the report.
+  return report.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
+}
+
+bool writeReport(const std::string& path, const std::string& report, std::string& error) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  if (!out) {
+    error = "cannot write report file '" + path + "'";
+    return false;
+  }
+  out << report;
+  out.flush();
+  if (!out) {
+    error = "writing report file '" + path + "' failed (disk full?)";
+    return false;
+  }
+  return true;
+}
+
+}  // namespace rs

@@ -1,0 +1,27 @@
+#pragma once
+// The JSON report of a headless run. Same seed and same input give the same bytes: keys are
+// written in a fixed order and entities in creation order.
+
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace rs {
+
+class World;
+
+struct PrefEntry {
+  std::string key;
+  std::variant<int, float, std::string> value;
+};
+
+struct RunSummary {
+  std::string scene;
+  std::vector<PrefEntry> prefs;
+};
+
+std::string buildReport(World& world, const RunSummary& summary);
+// Writes the report; false (and `error` set) when the file cannot be written.
+bool writeReport(const std::string& path, const std::string& report, std::string& error);
+
+}  // namespace rs

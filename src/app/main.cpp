@@ -1,0 +1,28 @@
+// rotorstrike: the game's entry point. Parses the command line and runs the game headless or
+// in a window.
+
+#include <cstdio>
+#include <string_view>
+#include <vector>
+
+#include "app/CommandLine.h"
+#include "app/HeadlessRunner.h"
+
+int main(int argc, char** argv) {
+  std::vector<std::string_view> args(argv + 1, argv + argc);
+  const rs::ParseResult parsed = rs::parseCommandLine(args);
+  if (!parsed.ok()) {
+    std::fprintf(stderr, "rotorstrike: %s\n\n%s", parsed.error.c_str(), rs::usage().c_str());
+    return 2;
+  }
+  const rs::Options& options = parsed.options;
+  if (options.help) {
+    std::fputs(rs::usage().c_str(), stdout);
+    return 0;
+  }
+  if (!options.headless) {
+    std::fputs("rotorstrike: the desktop window is not available in this build yet; "
+               "running headless\n", stderr);
+  }
+  return rs::runHeadless(options);
+}

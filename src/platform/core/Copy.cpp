@@ -1,0 +1,69 @@
+// Copies of templates and scene entities: a deep copy of the subtree whose references into
+// the subtree point to the copies.
+
+#include "platform/core/Component.h"
+#include "platform/core/Entity.h"
+#include "platform/core/World.h"
+
+namespace rs {
+
+Entity& World::instantiate(const Entity& source, Entity* parent) {
+  return instantiateWithPose(source, parent, nullptr, nullptr);
+}
+
+Entity& World::instantiate(const Entity& source, const Vec3& position, const Quat& rotation,
+                           Entity* parent) {
+  return instantiateWithPose(source, parent, &position, &rotation);
+}
+
+Entity& World::instantiateWithPose(const Entity& source, Entity* parent, const Vec3* position,
+                                   const Quat* rotation) {
+  RefRemap map;
+  std::vector<Entity*> created;
+  Entity& root = copySubtree(source, parent, map, created);
+  if (position) root.transform().setPosition(*position);
+  if (rotation) root.transform().setRotation(*rotation);
+
+  for (Entity* e : created) {
+    for (const auto& c : e->components_) {
+      for (const FieldInfo& f : c->class_->fields()) {
+        if (f.type->remap) f.type->remap(f.in(*c), map);
+      }
+    }
+  }
+  // Creation hooks run once the whole copy is in place, parents before children.
+  for (Entity* e : created) {
+    if (e->destroyed_) continue;
+    for (std::size_t i = 0; i < e->components_.size(); ++i) refreshComponent(*e->components_[i]);
+  }
+  return root;
+}
+
+Entity& World::copySubtree(const Entity& source, Entity* parent, RefRemap& map,
+                           std::vector<Entity*>& created) {
+  Entity& copy = createEntity(source.name_, parent);
+  created.push_back(&copy);
+  map[&source] = &copy;
+  copy.setTag(source.tag_);
+  copy.layer_ = source.layer_;
+  copy.activeSelf_ = source.activeSelf_;
+  copy.activeInHierarchy_ = source.activeSelf_ && (parent ? parent->activeInHierarchy_ : true);
+  copy.transform_.setLocalPosition(source.transform_.localPosition());
+  copy.transform_.setLocalRotation(source.transform_.localRotation());
+  copy.transform_.setLocalScale(source.transform_.localScale());
+
+  for (const auto& sc : source.components_) {
+    if (sc->destroyed_ || !sc->class_) continue;
+    const ComponentClass& cls = *sc->class_;
+    Component& cc = copy.attach(cls.create(), cls, false);
+    cc.enabled_ = sc->enabled_;
+    for (const FieldInfo& f : cls.fields()) f.type->copy(f.in(cc), f.in(*sc));
+    map[sc.get()] = &cc;
+  }
+  for (const Entity* child : source.children_) {
+    if (!child->destroyed_) copySubtree(*child, &copy, map, created);
+  }
+  return copy;
+}
+
+}  // namespace rs

@@ -1,0 +1,136 @@
+// The order of one frame, and the phases it is made of.
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/Component.h"
+#include "platform/core/Entity.h"
+#include "platform/core/World.h"
+
+namespace rs {
+
+namespace {
+
+// Guards a frame's flag against early returns.
+class FrameScope {
+ public:
+  explicit FrameScope(bool& flag) : flag_(flag), was_(flag) { flag_ = true; }
+  ~FrameScope() { flag_ = was_; }
+  FrameScope(const FrameScope&) = delete;
+  FrameScope& operator=(const FrameScope&) = delete;
+
+ private:
+  bool& flag_;
+  bool was_;
+};
+
+// Weight of the newest frame in the smoothed frame time.
+constexpr float kSmoothing = 0.2f;
+
+}  // namespace
+
+void World::runFrame(double realDeltaSeconds) {
+  FrameScope scope(inFrame_);
+  Time& t = time_;
+  ++t.frameCount_;
+  const double real = std::isfinite(realDeltaSeconds) ? realDeltaSeconds : 0.0;
+  const float unscaled =
+      static_cast<float>(std::clamp(real, 0.0, static_cast<double>(t.maximumDeltaTime_)));
+  t.unscaledDeltaTime_ = unscaled;
+  t.deltaTime_ = unscaled * t.timeScale_;
+  t.smoothDeltaTime_ = t.frameCount_ == 1
+                           ? t.deltaTime_
+                           : t.smoothDeltaTime_ + (t.deltaTime_ - t.smoothDeltaTime_) * kSmoothing;
+  t.time_ += t.deltaTime_;
+  t.unscaledTime_ += unscaled;
+
+  if (inputPoll_) inputPoll_();
+  runStarts();
+  fixedPhase();
+  forEachRunning([](Component& c) { c.update(); });
+  scheduler_.runFrame();
+  forEachRunning([](Component& c) { c.lateUpdate(); });
+  destructionPhase();
+}
+
+void World::runGuiPass() {
+  FrameScope scope(inFrame_);
+  forEachRunning([](Component& c) { c.onGui(); });
+}
+
+void World::runStarts() {
+  // A start may enable further components: they start in this same phase.
+  while (!startQueue_.empty()) {
+    startBatch_.swap(startQueue_);
+    for (const Ref<Component>& ref : startBatch_) {
+      Component* c = ref.get();
+      if (!c || c->started_ || !c->isActiveAndEnabled()) continue;
+      c->started_ = true;
+      c->start();
+    }
+    startBatch_.clear();
+  }
+}
+
+template <class Hook>
+void World::forEachRunning(Hook hook) {
+  // Components made during the loop have not started: they join next frame.
+  const std::size_t count = components_.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    Component* c = components_[i];
+    if (c->started_ && c->activeAndEnabled_ && !c->destroyed_) hook(*c);
+  }
+}
+
+void World::fixedPhase() {
+  Time& t = time_;
+  const double step = t.fixedDeltaTime_;
+  t.fixedAccumulator_ += t.deltaTime_;
+  // A long frame runs at most this many steps; the rest of the backlog is dropped so a stall
+  // cannot snowball.
+  const int maxSteps = static_cast<int>(std::ceil(t.maximumDeltaTime_ / step)) + 1;
+  int steps = 0;
+  constexpr double kEpsilon = 1e-7;
+  while (t.fixedAccumulator_ + kEpsilon >= step) {
+    if (steps == maxSteps) {
+      t.fixedAccumulator_ = 0.0;
+      break;
+    }
+    t.fixedAccumulator_ -= step;
+    t.fixedTime_ += step;
+    ++steps;
+    t.inFixedStep_ = true;
+    forEachRunning([](Component& c) { c.fixedUpdate(); });
+    if (stepper_) stepper_->fixedStep(t.fixedDeltaTime_);
+    t.inFixedStep_ = false;
+  }
+  if (t.fixedAccumulator_ < 0.0) t.fixedAccumulator_ = 0.0;
+}
+
+void World::destructionPhase() {
+  // Destroy hooks may destroy more: keep going until nothing due is left.
+  for (;;) {
+    const double now = time_.time_;
+    destroyTargets_.clear();
+    std::erase_if(pendingDestroy_, [&](const PendingDestroy& p) {
+      if (!p.target) return true;
+      if (p.when > now) return false;
+      destroyTargets_.push_back(p.target);
+      return true;
+    });
+    if (destroyTargets_.empty()) break;
+    for (const Ref<Object>& target : destroyTargets_) {
+      Object* o = target.get();
+      if (!o) continue;
+      if (auto* e = dynamic_cast<Entity*>(o)) {
+        destroyNow(*e);
+      } else if (auto* c = dynamic_cast<Component*>(o)) {
+        destroyComponentNow(*c);
+      }
+    }
+  }
+  destroyTargets_.clear();
+  compactComponents();
+}
+
+}  // namespace rs

@@ -1,0 +1,235 @@
+#pragma once
+// The registry of component classes: each class's name, factory, fields (name, type) and named
+// operations. Content files set fields by these names; buttons, toggles, animation events,
+// named messages, delayed invocations and scripted input call operations by name.
+//
+//   registry.add<HelicopterController>("HelicopterController")
+//       .field("Max_Altitude", &HelicopterController::Max_Altitude)
+//       .operation("FUp", &HelicopterController::FUp);
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <initializer_list>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <typeindex>
+#include <unordered_map>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "platform/core/Asset.h"
+#include "platform/core/Color.h"
+#include "platform/core/Ref.h"
+#include "platform/math/Math.h"
+
+namespace rs {
+
+class Component;
+class Entity;
+class Registry;
+
+// The argument of a named operation: none, int, float, string, bool or a reference.
+struct Argument {
+  using Value = std::variant<std::monostate, int, float, std::string, bool, Ref<Object>>;
+  Value value;
+
+  Argument() = default;
+  Argument(int v) : value(v) {}          // NOLINT(google-explicit-constructor)
+  Argument(float v) : value(v) {}        // NOLINT(google-explicit-constructor)
+  Argument(bool v) : value(v) {}         // NOLINT(google-explicit-constructor)
+  Argument(std::string v) : value(std::move(v)) {}  // NOLINT(google-explicit-constructor)
+  Argument(const char* v) : value(std::string(v)) {}  // NOLINT(google-explicit-constructor)
+  Argument(Ref<Object> v) : value(std::move(v)) {}    // NOLINT(google-explicit-constructor)
+
+  bool empty() const { return std::holds_alternative<std::monostate>(value); }
+  // Conversions used when an operation's parameter type differs from the value given.
+  int asInt() const;
+  float asFloat() const;
+  bool asBool() const;
+  std::string asString() const;
+  Object* asObject() const;
+};
+
+enum class ArgumentKind : std::uint8_t { None, Int, Float, String, Bool, Reference };
+std::string_view toString(ArgumentKind kind);
+
+struct OperationInfo {
+  std::string name;
+  ArgumentKind argument = ArgumentKind::None;
+  std::function<void(Component&, const Argument&)> call;
+};
+
+enum class FieldKind : std::uint8_t {
+  Bool, Int, Float, Double, String, Vec2, Vec3, Vec4, Quat, Color, Enum,
+  EntityRef, ComponentRef, Asset, List, Binding
+};
+
+// A named operation bound in content: a button's click, a toggle's change, an animation
+// event. Calls `operation` on the first component of `target` named `component` (any
+// component that has the operation when `component` is empty), with `argument`; a widget
+// that passes its own value (a toggle's bool) replaces an empty argument with it.
+struct OperationBinding {
+  Ref<Entity> target;
+  std::string component;
+  std::string operation;
+  Argument argument;
+};
+
+// Maps references into a copied subtree onto the copies.
+using RefRemap = std::unordered_map<const Object*, Object*>;
+
+// Describes one field type: how to copy it and how to remap the references it holds.
+struct FieldType {
+  FieldKind kind = FieldKind::Int;
+  std::string name;                      // e.g. "float", "Ref<Entity>", "list<int>"
+  const FieldType* element = nullptr;    // for List
+  std::vector<std::pair<std::string, int>> enumValues;  // for Enum
+  std::type_index target = typeid(void);  // for ComponentRef and Asset: the referenced class
+  void (*copy)(void* dst, const void* src) = nullptr;
+  void (*remap)(void* field, const RefRemap& map) = nullptr;  // null when it holds no refs
+  // For ComponentRef and EntityRef: assigns an object (false when of the wrong class).
+  bool (*assignObject)(void* field, Object* object) = nullptr;
+  // For Asset: assigns a shared asset (false when of the wrong class).
+  bool (*assignAsset)(void* field, const std::shared_ptr<Asset>& asset) = nullptr;
+  // For List.
+  std::size_t (*listSize)(const void* list) = nullptr;
+  void (*listResize)(void* list, std::size_t size) = nullptr;
+  void* (*listAt)(void* list, std::size_t index) = nullptr;
+};
+
+struct FieldInfo {
+  std::string name;
+  const FieldType* type = nullptr;
+  // The field inside an object of the class: pass a Component* for component classes and an
+  // Asset* for asset classes.
+  std::function<void*(void* object)> address;
+
+  void* in(Component& c) const { return address(&c); }
+  void* in(Asset& a) const { return address(&a); }
+};
+
+// The fields of a registered class, shared by component and asset classes.
+class FieldList {
+ public:
+  const std::vector<FieldInfo>& fields() const { return fields_; }
+  const FieldInfo* field(std::string_view name) const;
+
+ private:
+  template <class T>
+  friend class ClassBuilder;
+  std::vector<FieldInfo> fields_;
+};
+
+class ComponentClass : public FieldList {
+ public:
+  ComponentClass(std::string name, std::type_index type,
+                 std::function<std::unique_ptr<Component>()> factory)
+      : name_(std::move(name)), type_(type), factory_(std::move(factory)) {}
+
+  const std::string& name() const { return name_; }
+  std::type_index type() const { return type_; }
+  std::unique_ptr<Component> create() const { return factory_(); }
+  const std::vector<OperationInfo>& operations() const { return operations_; }
+  const OperationInfo* operation(std::string_view name) const;
+
+ private:
+  template <class T>
+  friend class ClassBuilder;
+
+  std::string name_;
+  std::type_index type_;
+  std::function<std::unique_ptr<Component>()> factory_;
+  std::vector<OperationInfo> operations_;
+};
+
+// A data asset type (helicopter data, weapon data...) that content files can define.
+class AssetClass : public FieldList {
+ public:
+  AssetClass(std::string name, std::type_index type,
+             std::function<std::shared_ptr<Asset>()> factory)
+      : name_(std::move(name)), type_(type), factory_(std::move(factory)) {}
+
+  const std::string& name() const { return name_; }
+  std::type_index type() const { return type_; }
+  std::shared_ptr<Asset> create() const { return factory_(); }
+
+ private:
+  std::string name_;
+  std::type_index type_;
+  std::function<std::shared_ptr<Asset>()> factory_;
+};
+
+namespace detail {
+template <class F>
+struct FieldTypeOf;
+template <class M>
+struct MethodTraits;
+}  // namespace detail
+
+// Declares the fields (and, for components, the operations) of a registered class.
+template <class T>
+class ClassBuilder {
+ public:
+  ClassBuilder(Registry& registry, FieldList& fields, ComponentClass* cls)
+      : registry_(registry), fields_(fields), class_(cls) {}
+
+  template <class F, class Owner>
+  ClassBuilder& field(std::string name, F Owner::*member);
+  template <class M>
+  ClassBuilder& operation(std::string name, M method);
+
+ private:
+  Registry& registry_;
+  FieldList& fields_;
+  ComponentClass* class_;
+};
+
+class Registry {
+ public:
+  Registry();
+  Registry(const Registry&) = delete;
+  Registry& operator=(const Registry&) = delete;
+
+  template <class T>
+  ClassBuilder<T> add(std::string name);
+  template <class T>
+  ClassBuilder<T> addAsset(std::string name);
+  // Names an enumeration's values for content files; register before fields that use it.
+  template <class E>
+  void enumeration(std::string name, std::initializer_list<std::pair<const char*, E>> values);
+
+  const ComponentClass* find(std::string_view name) const;
+  const ComponentClass* find(std::type_index type) const;
+  template <class T>
+  const ComponentClass& require() const;
+  const std::vector<std::unique_ptr<ComponentClass>>& classes() const { return classes_; }
+  const AssetClass* findAsset(std::string_view name) const;
+  const AssetClass* findAsset(std::type_index type) const;
+  const std::vector<std::unique_ptr<AssetClass>>& assetClasses() const { return assets_; }
+
+  // Field types: built-in ones are made on first use and live as long as the registry.
+  const FieldType& typeFor(std::type_index type) const;
+  const FieldType* findType(std::type_index type) const;
+  const FieldType& addType(std::type_index type, FieldType t);
+
+ private:
+  [[noreturn]] static void missingClass(const char* cppName);
+
+  std::vector<std::unique_ptr<ComponentClass>> classes_;
+  std::map<std::string, ComponentClass*, std::less<>> byName_;
+  std::unordered_map<std::type_index, ComponentClass*> byType_;
+  std::vector<std::unique_ptr<AssetClass>> assets_;
+  std::map<std::string, AssetClass*, std::less<>> assetsByName_;
+  std::unordered_map<std::type_index, AssetClass*> assetsByType_;
+  std::unordered_map<std::type_index, std::unique_ptr<FieldType>> types_;
+};
+
+}  // namespace rs
+
+#include "platform/core/RegistryDetail.h"

@@ -1,0 +1,167 @@
+#pragma once
+// Everything loaded: entities, their components, time, the random source, the log, timed
+// sequences and delayed invocations. runFrame() is the one place where a frame's order lives.
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/core/Ref.h"
+#include "platform/core/Registry.h"
+#include "platform/core/Scheduler.h"
+#include "platform/core/Services.h"
+#include "platform/core/Time.h"
+#include "platform/math/Math.h"
+
+namespace rs {
+
+class Entity;
+class Component;
+using SceneId = int;
+
+// Lets maps keyed by std::string be searched with a string_view without a copy.
+struct StringHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+};
+template <class V>
+using StringMap = std::unordered_map<std::string, V, StringHash, std::equal_to<>>;
+
+// Services (physics, audio, renderer...) must outlive the world: its destructor runs the
+// destroy hooks of every entity, and those hooks unregister from the services.
+class World {
+ public:
+  explicit World(const Registry& registry, std::uint64_t seed = 1);
+  ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  const Registry& registry() const { return registry_; }
+  Time& time() { return time_; }
+  const Time& time() const { return time_; }
+  Random& random() { return random_; }
+  Log& log() { return log_; }
+  Services& services() { return services_; }
+  Scheduler& scheduler() { return scheduler_; }
+
+  // Called at the start of each frame to bring input up to date.
+  void setInputPoll(std::function<void()> poll) { inputPoll_ = std::move(poll); }
+  // Stepped once per physics step, after every component's fixedUpdate.
+  void setFixedStepper(FixedStepper* stepper) { stepper_ = stepper; }
+
+  // Runs one frame of `realDeltaSeconds` real time. The order:
+  // input, start, physics steps, update, sequences and invocations, lateUpdate, destruction.
+  void runFrame(double realDeltaSeconds);
+  // Runs onGui of every active component, in creation order (after rendering).
+  void runGuiPass();
+
+  // Entities. New root entities join the default scene; children join their parent's.
+  Entity& createEntity(std::string name, Entity* parent = nullptr);
+  SceneId defaultScene() const { return defaultScene_; }
+  void setDefaultScene(SceneId scene) { defaultScene_ = scene; }
+  // Destroys every entity now, running their hooks (scene teardown, world destruction).
+  void clear();
+  // Destroys at the end of this frame, or once `delaySeconds` of game time have passed.
+  void destroy(Entity& entity, float delaySeconds = 0.0f);
+  void destroy(Component& component, float delaySeconds = 0.0f);
+  // Destroys now, outside any frame (scene unloading, tests).
+  void destroyImmediate(Entity& entity);
+  // Deep copy of the subtree; references inside it point to the copies.
+  Entity& instantiate(const Entity& source, Entity* parent = nullptr);
+  Entity& instantiate(const Entity& source, const Vec3& position, const Quat& rotation,
+                      Entity* parent = nullptr);
+
+  // Lookups from indexes, in creation order.
+  Entity* find(std::string_view name) const;              // first active entity by name
+  Entity* findWithTag(std::string_view tag) const;        // first active entity with tag
+  void findAllWithTag(std::string_view tag, std::vector<Entity*>& out) const;  // active only
+  template <class T>
+  T* findObjectOfType() const;
+  // Every entity, in creation order (including hidden ones).
+  void allEntities(std::vector<Entity*>& out) const;
+  std::size_t entityCount() const { return entityCount_; }
+
+  // Components in creation order, for services that walk a kind of component; destroyed ones
+  // (flag destroyed()) may remain until the end of the frame.
+  const std::vector<Component*>& components() const { return components_; }
+
+  // Invokes an operation by name on the first component of `entity` that has it.
+  bool callOperation(Entity& entity, std::string_view component, std::string_view operation,
+                     const Argument& argument);
+
+ private:
+  friend class Entity;
+  friend class Component;
+  friend class Transform;
+
+  struct PendingDestroy {
+    Ref<Object> target;
+    double when;
+  };
+
+  void registerEntity(Entity& e);
+  void registerComponent(Component& c);
+  // Fires awake/onEnable/onDisable as the component's active state changed; queues start.
+  void refreshComponent(Component& c);
+  Entity* entityBySerial(std::uint64_t serial) const;
+  void indexTag(Entity& e, const std::string& oldTag, const std::string& newTag);
+  void indexName(Entity& e, const std::string& oldName, const std::string& newName);
+  void runStarts();
+  template <class Hook>
+  void forEachRunning(Hook hook);
+  void fixedPhase();
+  void destructionPhase();
+  void destroyNow(Entity& e);
+  void collectSubtreePostOrder(Entity& e, std::vector<Entity*>& out);
+  void destroyComponentNow(Component& c);
+  void compactComponents();
+  Entity& instantiateWithPose(const Entity& source, Entity* parent, const Vec3* position,
+                              const Quat* rotation);
+  Entity& copySubtree(const Entity& source, Entity* parent, RefRemap& map,
+                      std::vector<Entity*>& created);
+
+  const Registry& registry_;
+  Time time_;
+  Random random_;
+  Log log_;
+  Services services_;
+  Scheduler scheduler_;
+  std::function<void()> inputPoll_;
+  FixedStepper* stepper_ = nullptr;
+
+  // Creation order. Destroyed objects stay (flagged) until compaction frees them.
+  std::vector<std::unique_ptr<Entity>> entities_;
+  std::size_t entityCount_ = 0;
+  std::vector<Component*> components_;
+  std::vector<std::unique_ptr<Component>> componentGraveyard_;
+  std::vector<Ref<Component>> startQueue_;
+  std::vector<PendingDestroy> pendingDestroy_;
+  std::vector<Ref<Object>> destroyTargets_;
+  StringMap<std::vector<Entity*>> byTag_;
+  StringMap<std::vector<Entity*>> byName_;
+  std::vector<Ref<Component>> startBatch_;
+  std::vector<Entity*> subtree_;
+  SceneId defaultScene_ = 0;
+  std::uint64_t nextSerial_ = 1;
+  bool garbage_ = false;
+  bool inFrame_ = false;
+};
+
+template <class T>
+T* World::findObjectOfType() const {
+  for (Component* c : components_) {
+    if (auto* typed = dynamic_cast<T*>(c)) {
+      if (typed->isActiveAndEnabled()) return typed;
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace rs

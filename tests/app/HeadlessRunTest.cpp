@@ -1,0 +1,66 @@
+// Runs the real executable, as CI and bots do.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+int run(const std::string& args) {
+  const std::string command = std::string(ROTORSTRIKE_EXE) + " " + args + " >/dev/null 2>&1";
+  const int status = std::system(command.c_str());
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::string slurp(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+class HeadlessRun : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() /
+           ("rs_headless_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+            "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::create_directories(dir_);
+    std::ofstream(dir_ / "in.json") << R"({"events": [
+        {"at": 0.0, "type": "key_down", "key": "W"},
+        {"at": 1.0, "type": "key_up", "key": "W"}]})";
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+  fs::path dir_;
+};
+
+TEST_F(HeadlessRun, SameSeedAndInputGiveTheSameReport) {
+  const std::string common = "--headless --scene demo --frames 90 --seed 3 --input " +
+                             (dir_ / "in.json").string() + " --report ";
+  ASSERT_EQ(run(common + (dir_ / "a.json").string()), 0);
+  ASSERT_EQ(run(common + (dir_ / "b.json").string()), 0);
+  const std::string a = slurp(dir_ / "a.json");
+  EXPECT_EQ(a, slurp(dir_ / "b.json"));
+  for (const char* key : {"\"frames\": 90", "\"game_time\"", "\"time_scale\"", "\"scene\": \"demo\"",
+                          "\"entities\"", "\"euler\"", "\"log\"", "\"prefs\""}) {
+    EXPECT_NE(a.find(key), std::string::npos) << key;
+  }
+  // Held W for one second at 5 units a second.
+  EXPECT_NE(a.find("4.91667"), std::string::npos) << a;
+}
+
+TEST_F(HeadlessRun, BadArgumentsExitWithStatusTwo) {
+  EXPECT_EQ(run("--frames"), 2);
+  EXPECT_EQ(run("--wat"), 2);
+  EXPECT_EQ(run("--headless --scene nowhere --frames 1"), 2);
+  EXPECT_EQ(run("--headless --input " + (dir_ / "missing.json").string()), 2);
+  EXPECT_EQ(run("--help"), 0);
+}
+
+}  // namespace
