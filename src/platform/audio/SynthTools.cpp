@@ -1,0 +1,40 @@
+#include "platform/audio/SynthTools.h"
+
+#include <algorithm>
+
+namespace rs::synth {
+
+std::vector<float> whiteNoise(std::size_t n, std::uint32_t seed) {
+  Noise noise(seed);
+  std::vector<float> out(n);
+  for (float& s : out) s = noise.next();
+  return out;
+}
+
+void lowpass(std::vector<float>& x, float cutoffHz, int sampleRate, bool loop) {
+  const float a = onePole(cutoffHz, sampleRate);
+  float z = 0.0f;
+  if (loop) {
+    for (float s : x) z += a * (s - z);
+  }
+  for (float& s : x) {
+    z += a * (s - z);
+    s = z;
+  }
+}
+
+void highpass(std::vector<float>& x, float cutoffHz, int sampleRate, bool loop) {
+  std::vector<float> low = x;
+  lowpass(low, cutoffHz, sampleRate, loop);
+  for (std::size_t i = 0; i < x.size(); ++i) x[i] -= low[i];
+}
+
+void normalise(std::vector<float>& x, float peak) {
+  float top = 0.0f;
+  for (float s : x) top = std::max(top, std::fabs(s));
+  if (top <= 0.0f) return;
+  const float k = peak / top;
+  for (float& s : x) s *= k;
+}
+
+}  // namespace rs::synth
