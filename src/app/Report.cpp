@@ -47,7 +47,7 @@ std::string buildReport(World& world, const RunSummary& summary) {
   for (const std::string& line : world.log().lines()) log.push_back(line);
   report["log"] = std::move(log);
   Json prefs = Json::object();
-  for (const PrefEntry& p : summary.prefs) {
+  for (const ReportPref& p : summary.prefs) {
     std::visit([&](const auto& v) { prefs[p.key] = v; }, p.value);
   }
   report["prefs"] = std::move(prefs);

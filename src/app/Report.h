@@ -10,14 +10,14 @@ namespace rs {
 
 class World;
 
-struct PrefEntry {
+struct ReportPref {
   std::string key;
   std::variant<int, float, std::string> value;
 };
 
 struct RunSummary {
   std::string scene;
-  std::vector<PrefEntry> prefs;
+  std::vector<ReportPref> prefs;
 };
 
 std::string buildReport(World& world, const RunSummary& summary);

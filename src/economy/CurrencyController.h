@@ -1,0 +1,89 @@
+#pragma once
+// The single ledger of the five player balances: gold, dollars and the repair, refill and
+// shield vouchers. Every operation is class-wide, reads the balance from the encrypted
+// store and writes it back (with a flush) at once.
+//
+// The store is reached through a class-wide handle that the app binds for the whole run
+// (and a test for its own scope) with CurrencyController::StoreBinding; the ledger itself
+// owns nothing. With no store bound, reads give the defaults and changes are refused (a
+// debit returns false), each reported on stderr, so a missing store never passes for a save.
+
+#include <cstdint>
+#include <string_view>
+
+#include "economy/LedgerEvent.h"
+
+namespace rs {
+
+class EncryptedPreferences;
+
+class CurrencyController {
+ public:
+  static constexpr std::int32_t DEFAULT_CURRENCY = 10;
+  static constexpr std::int32_t DEFAULT_CASH = 30000;
+  static inline std::int32_t Default_Value = 5;
+
+  // Raised after every successful change of any balance.
+  static inline LedgerEvent<> onBalanceChanged;
+  // Raised after every credit, with the credited amount.
+  static inline LedgerEvent<std::int32_t> onBallanceIncreased;
+
+  static std::int32_t GetBalance();
+  static std::int32_t GetCash();
+  static std::int32_t GetRepair();
+  static std::int32_t GetRefill();
+  static std::int32_t GetShield();
+
+  static void SetBalance(std::int32_t value);
+  static void SetCash(std::int32_t value);
+  static void SetRepair(std::int32_t value);
+  static void SetRefill(std::int32_t value);
+  static void SetShield(std::int32_t value);
+
+  static void CreditBalance(std::int32_t value);
+  static void CreditCash(std::int32_t value);
+  static void CreditRepair(std::int32_t value);
+  static void CreditRefill(std::int32_t value);
+  static void CreditShield(std::int32_t value);
+
+  // True when the balance covered the value and was debited. A value <= 0 always succeeds.
+  static bool DebitBalance(std::int32_t value);
+  static bool DebitCash(std::int32_t value);
+  static bool DebitRepair(std::int32_t value);
+  static bool DebitRefill(std::int32_t value);
+  static bool DebitShieldr(std::int32_t value);
+
+  static EncryptedPreferences* store() { return store_; }
+
+  // Binds the ledger to a store for the binding's lifetime; the previous one comes back after.
+  class StoreBinding {
+   public:
+    explicit StoreBinding(EncryptedPreferences& store) : previous_(store_) { store_ = &store; }
+    ~StoreBinding() { store_ = previous_; }
+    StoreBinding(const StoreBinding&) = delete;
+    StoreBinding& operator=(const StoreBinding&) = delete;
+
+   private:
+    EncryptedPreferences* previous_;
+  };
+
+ private:
+  struct Account {
+    std::string_view key;
+    std::int32_t defaultValue;
+  };
+  static Account gold();
+  static Account dollars();
+  static Account repair();
+  static Account refill();
+  static Account shield();
+
+  static std::int32_t get(const Account& account);
+  static bool set(const Account& account, std::int32_t value);
+  static void credit(const Account& account, std::int32_t value);
+  static bool debit(const Account& account, std::int32_t value);
+
+  static inline EncryptedPreferences* store_ = nullptr;
+};
+
+}  // namespace rs
