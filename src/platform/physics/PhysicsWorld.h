@@ -1,0 +1,72 @@
+#pragma once
+// The rigid-body world of one game world, on Bullet. The game world steps it once per physics
+// step (after every fixedUpdate); each step it pushes transforms that code wrote into the
+// simulation, advances, writes dynamic bodies back, then calls the trigger and collision hooks
+// in a fixed order: trigger enters, trigger exits, collision enters, collision exits, each
+// sorted by the order in which the colliders joined the world.
+
+#include <memory>
+#include <optional>
+
+#include "platform/core/Services.h"
+#include "platform/math/Math.h"
+#include "platform/physics/PhysicsLayers.h"
+#include "platform/physics/RaycastHit.h"
+
+namespace rs {
+
+class Collider;
+class Rigidbody;
+class World;
+class WheelCollider;
+namespace physics_detail {
+struct Impl;
+}
+
+class PhysicsWorld : public FixedStepper {
+ public:
+  static constexpr float kMaxRayLength = 100000.0f;
+
+  PhysicsWorld();
+  ~PhysicsWorld() override;
+  PhysicsWorld(const PhysicsWorld&) = delete;
+  PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+  void fixedStep(float step) override;
+
+  // Becomes `world`'s physics service and fixed stepper, and takes in the colliders, bodies
+  // and wheels that are already active there (a world loaded before physics was attached).
+  void attachTo(World& world);
+
+  Vec3 gravity() const;
+  void setGravity(const Vec3& g);
+
+  // Which layers touch; content sets this once per scene. Ray casts use their own mask.
+  bool layersCollide(int a, int b) const;
+  void setLayerCollision(int a, int b, bool collide);
+
+  // Closest collider (triggers included) on the ray within maxDistance whose entity's layer is
+  // in `mask`. The direction need not be normalised; a zero direction meets nothing.
+  std::optional<RaycastHit> raycast(const Vec3& origin, const Vec3& direction,
+                                    float maxDistance = kMaxRayLength, LayerMask mask = kAllLayers);
+
+  // Bodies and colliders currently in the simulation (for tests and diagnostics).
+  std::size_t bodyCount() const;
+  std::size_t colliderCount() const;
+
+ private:
+  friend class Collider;
+  friend class Rigidbody;
+  friend class WheelCollider;
+
+  void addCollider(Collider& c);
+  void removeCollider(Collider& c);
+  void addBody(Rigidbody& b);
+  void removeBody(Rigidbody& b);
+  void addWheel(WheelCollider& w);
+  void removeWheel(WheelCollider& w);
+
+  std::unique_ptr<physics_detail::Impl> impl_;
+};
+
+}  // namespace rs
