@@ -21,6 +21,13 @@ Entity& World::instantiateWithPose(const Entity& source, Entity* parent, const V
   RefRemap map;
   std::vector<Entity*> created;
   Entity& root = copySubtree(source, parent, map, created);
+  if (!parent && source.parent_) {
+    // A top-level copy of a nested entity stands where its source stands in the world, not
+    // at the source's offset from its old parent.
+    root.transform().setPosition(source.transform().position());
+    root.transform().setRotation(source.transform().rotation());
+    root.transform().setLocalScale(source.transform().lossyScale());
+  }
   if (position) root.transform().setPosition(*position);
   if (rotation) root.transform().setRotation(*rotation);
 
@@ -60,8 +67,13 @@ Entity& World::copySubtree(const Entity& source, Entity* parent, RefRemap& map,
     for (const FieldInfo& f : cls.fields()) f.type->copy(f.in(cc), f.in(*sc));
     map[sc.get()] = &cc;
   }
-  for (const Entity* child : source.children_) {
-    if (!child->destroyed_) copySubtree(*child, &copy, map, created);
+  // A copy placed inside its own source joins the children walked here: copy only entities
+  // that existed before this copy began, and walk by index as the list may grow.
+  const std::uint64_t firstCopy = created.front()->serial_;
+  const std::size_t childCount = source.children_.size();
+  for (std::size_t i = 0; i < childCount; ++i) {
+    const Entity* child = source.children_[i];
+    if (!child->destroyed_ && child->serial_ < firstCopy) copySubtree(*child, &copy, map, created);
   }
   return copy;
 }

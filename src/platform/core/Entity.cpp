@@ -65,7 +65,10 @@ void Entity::setParent(Entity* parent, bool worldPositionStays) {
     parent_->children_.push_back(this);
     scene_ = parent_->scene_;
   }
-  if (worldPositionStays) {
+  if (!worldPositionStays) {
+    // The world pose changed with the parent: let watchers (physics) see a write.
+    transform_.setLocalPosition(transform_.localPosition());
+  } else {
     transform_.setPosition(position);
     transform_.setRotation(rotation);
     const Vec3 parentScale = parent_ ? parent_->transform_.lossyScale() : Vec3(1.0f);

@@ -25,6 +25,8 @@ template <class X>
 void remapValue(X& value, const RefRemap& map) {
   if constexpr (std::is_same_v<X, OperationBinding>) {
     remapValue(value.target, map);
+    // A button may pass a reference to something inside the copied template.
+    if (auto* ref = std::get_if<Ref<Object>>(&value.argument.value)) remapValue(*ref, map);
   } else if constexpr (requires { value.get(); value = nullptr; }) {
     if (auto it = map.find(value.get()); value.get() && it != map.end()) {
       value = dynamic_cast<std::remove_pointer_t<decltype(value.get())>*>(it->second);
@@ -94,7 +96,7 @@ struct FieldTypeOf<OperationBinding> {
     t.name = "binding";
     t.copy = &copyField<OperationBinding>;
     t.remap = [](void* field, const RefRemap& map) {
-      remapValue(static_cast<OperationBinding*>(field)->target, map);
+      remapValue(*static_cast<OperationBinding*>(field), map);
     };
     return r.addType(typeid(OperationBinding), std::move(t));
   }
@@ -154,6 +156,12 @@ struct MethodTraits<R (T::*)()> {
   static void call(T& obj, R (T::*m)(), const Argument&) { (obj.*m)(); }
 };
 
+template <class T, class R>
+struct MethodTraits<R (T::*)() const> {
+  static constexpr ArgumentKind kind = ArgumentKind::None;
+  static void call(T& obj, R (T::*m)() const, const Argument&) { (obj.*m)(); }
+};
+
 template <class A>
 constexpr ArgumentKind argumentKindOf() {
   using D = std::remove_cvref_t<A>;
@@ -185,6 +193,19 @@ template <class T, class R, class A>
 struct MethodTraits<R (T::*)(A)> {
   static constexpr ArgumentKind kind = argumentKindOf<A>();
   static void call(T& obj, R (T::*m)(A), const Argument& a) {
+    if constexpr (std::is_same_v<std::remove_cvref_t<A>, std::string_view>) {
+      std::string s = a.asString();
+      (obj.*m)(std::string_view(s));
+    } else {
+      (obj.*m)(convertArgument<A>(a));
+    }
+  }
+};
+
+template <class T, class R, class A>
+struct MethodTraits<R (T::*)(A) const> {
+  static constexpr ArgumentKind kind = argumentKindOf<A>();
+  static void call(T& obj, R (T::*m)(A) const, const Argument& a) {
     if constexpr (std::is_same_v<std::remove_cvref_t<A>, std::string_view>) {
       std::string s = a.asString();
       (obj.*m)(std::string_view(s));

@@ -45,6 +45,12 @@ bool Scheduler::runGuarded(Running& r) {
   const bool keep = alive && !currentCancelled_;
   current_ = outer;
   currentCancelled_ = outerCancelled;
+  // A sequence started from inside another may have hidden the entity of the outer one;
+  // stops only looked at the inner one, so the outer one learns it here.
+  if (current_ && !currentCancelled_) {
+    const Component* owner = current_->owner.get();
+    if (!owner || !owner->entity().activeInHierarchy()) currentCancelled_ = true;
+  }
   return keep;
 }
 

@@ -11,7 +11,10 @@
 // destroyed. Its frame comes from a pool, so steady play does not allocate.
 //
 // g++ 12 destroys some temporaries inside a co_await expression twice: the awaiters here have
-// user-declared constructors (which is safe); do not co_await a capturing lambda directly.
+// user-declared constructors (which is safe). A condition lambda that captures anything with a
+// destructor is such a temporary too: name it first, then wait on it:
+//   const auto landed = [this, name] { return ...; };
+//   co_await WaitUntil(landed);
 
 #include <coroutine>
 #include <cstddef>

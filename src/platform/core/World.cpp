@@ -13,6 +13,22 @@ namespace {
 // lookups and destruction cheap. A lookup of "Untagged" walks the entities instead.
 constexpr std::string_view kUntagged = "Untagged";
 
+// Holds back the release of destroyed objects while hooks run (the flag the frame also sets).
+class ReleaseGuard {
+ public:
+  explicit ReleaseGuard(bool& flag) : flag_(flag), was_(flag) { flag_ = true; }
+  ~ReleaseGuard() { flag_ = was_; }
+  ReleaseGuard(const ReleaseGuard&) = delete;
+  ReleaseGuard& operator=(const ReleaseGuard&) = delete;
+
+ private:
+  bool& flag_;
+  bool was_;
+};
+
+// A teardown whose destroy hooks keep making entities gives up after this many rounds.
+constexpr int kMaxClearPasses = 16;
+
 bool bySerial(const Entity* a, const Entity* b) { return a->serial() < b->serial(); }
 
 void insertInOrder(std::vector<Entity*>& list, Entity& e) {
@@ -175,16 +191,22 @@ void World::destroyImmediate(Entity& entity) { destroyNow(entity); }
 
 void World::clear() {
   pendingDestroy_.clear();
-  // Roots in creation order; each takes its subtree with it.
-  std::vector<Entity*> roots;
-  for (const auto& e : entities_) {
-    if (!e->destroyed_ && !e->parent_) roots.push_back(e.get());
-  }
-  for (Entity* root : roots) destroyNow(*root);
-  // Hooks may have made new entities while the world was torn down.
-  for (std::size_t i = 0; i < entities_.size(); ++i) {
-    if (!entities_[i]->destroyed_ && !entities_[i]->parent_) {
-      destroyNow(*entities_[i]);
+  {
+    // Nothing is freed until the end: destroy hooks may destroy other roots or make new ones.
+    ReleaseGuard guard(inFrame_);
+    // Roots in creation order, each with its subtree; again while hooks made new ones.
+    std::vector<Entity*> roots;
+    for (int pass = 0; pass < kMaxClearPasses; ++pass) {
+      roots.clear();
+      for (const auto& e : entities_) {
+        if (!e->destroyed_ && !e->parent_) roots.push_back(e.get());
+      }
+      if (roots.empty()) break;
+      for (Entity* root : roots) destroyNow(*root);
+    }
+    if (entityCount_ > 0) {
+      log_.write("clear: destroy hooks kept making entities; " + std::to_string(entityCount_) +
+                 " left");
     }
   }
   if (!inFrame_) compactComponents();
@@ -198,48 +220,58 @@ void World::collectSubtreePostOrder(Entity& e, std::vector<Entity*>& out) {
 
 void World::destroyNow(Entity& root) {
   if (root.destroyed_) return;
-  std::vector<Entity*> doomed;
-  collectSubtreePostOrder(root, doomed);
-  for (Entity* e : doomed) e->destroyPending_ = true;
-  // Hooks first, children first; memory is released only after every hook has run.
-  for (Entity* e : doomed) {
-    for (std::size_t i = 0; i < e->components_.size(); ++i) {
-      Component& c = *e->components_[i];
-      if (c.destroyed_) continue;
-      if (c.activeAndEnabled_) {
-        c.activeAndEnabled_ = false;
-        c.onDisable();
+  const bool outermost = !inFrame_;
+  {
+    // A hook that destroys another entity at once must not free one still being walked here.
+    ReleaseGuard guard(inFrame_);
+    std::vector<Entity*> doomed;
+    collectSubtreePostOrder(root, doomed);
+    for (Entity* e : doomed) e->destroyPending_ = true;
+    // Hooks first, children first; memory is released only after every hook has run.
+    for (Entity* e : doomed) {
+      for (std::size_t i = 0; i < e->components_.size(); ++i) {
+        Component& c = *e->components_[i];
+        if (c.destroyed_) continue;
+        if (c.activeAndEnabled_) {
+          c.activeAndEnabled_ = false;
+          c.onDisable();
+        }
+        // Cleared first: a hook that destroys its own entity at once must not run it again.
+        if (c.awoken_) {
+          c.awoken_ = false;
+          c.onDestroy();
+        }
       }
-      if (c.awoken_) c.onDestroy();
     }
+    // A hook may have added children to a doomed entity; take them along.
+    doomed.clear();
+    collectSubtreePostOrder(root, doomed);
+    for (Entity* e : doomed) {
+      if (e->destroyed_) continue;  // taken by a hook that destroyed it at once
+      for (auto& c : e->components_) {
+        if (c->destroyed_) continue;
+        scheduler_.stopAll(*c);
+        scheduler_.cancelInvoke(*c);
+        c->destroyed_ = true;
+        c->markDestroyed();
+      }
+      e->destroyed_ = true;
+      e->markDestroyed();
+      --entityCount_;
+      if (auto it = byName_.find(e->name_); it != byName_.end()) {
+        eraseFrom(it->second, *e);
+        if (it->second.empty()) byName_.erase(it);
+      }
+      if (e->tag_ != kUntagged) {
+        if (auto it = byTag_.find(e->tag_); it != byTag_.end()) eraseFrom(it->second, *e);
+      }
+    }
+    if (root.parent_) std::erase(root.parent_->children_, &root);
+    root.parent_ = nullptr;
+    // Memory is released at compaction, so loops over the world never see freed objects.
+    garbage_ = true;
   }
-  // A hook may have added children to a doomed entity; take them along.
-  doomed.clear();
-  collectSubtreePostOrder(root, doomed);
-  for (Entity* e : doomed) {
-    for (auto& c : e->components_) {
-      if (c->destroyed_) continue;
-      scheduler_.stopAll(*c);
-      scheduler_.cancelInvoke(*c);
-      c->destroyed_ = true;
-      c->markDestroyed();
-    }
-    e->destroyed_ = true;
-    e->markDestroyed();
-    --entityCount_;
-    if (auto it = byName_.find(e->name_); it != byName_.end()) {
-      eraseFrom(it->second, *e);
-      if (it->second.empty()) byName_.erase(it);
-    }
-    if (e->tag_ != kUntagged) {
-      if (auto it = byTag_.find(e->tag_); it != byTag_.end()) eraseFrom(it->second, *e);
-    }
-  }
-  if (root.parent_) std::erase(root.parent_->children_, &root);
-  root.parent_ = nullptr;
-  // Memory is released at compaction, so loops over the world never see freed objects.
-  garbage_ = true;
-  if (!inFrame_) compactComponents();
+  if (outermost) compactComponents();
 }
 
 void World::destroyComponentNow(Component& c) {
@@ -248,7 +280,10 @@ void World::destroyComponentNow(Component& c) {
     c.activeAndEnabled_ = false;
     c.onDisable();
   }
-  if (c.awoken_) c.onDestroy();
+  if (c.awoken_) {
+    c.awoken_ = false;
+    c.onDestroy();
+  }
   if (c.destroyed_) return;
   scheduler_.stopAll(c);
   scheduler_.cancelInvoke(c);
