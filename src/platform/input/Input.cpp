@@ -85,6 +85,7 @@ void Input::beginFrame() {
   buttonsDown_.fill(false);
   buttonsUp_.fill(false);
   pointerDelta_ = pointer_ - lastPointer_;
+  wheel_ = Vec2(0.0f);
   lastPointer_ = pointer_;
   // Ended touches were reported for one frame; moved ones become stationary.
   std::erase_if(touches_, [](const Touch& t) { return t.phase == TouchPhase::Ended; });
@@ -199,7 +200,7 @@ constexpr std::pair<std::string_view, GamepadButton> kNamedButtons[] = {
     {"righttrigger", GamepadButton::RightTrigger},
 };
 
-// Unity-style pointer axis scale: a 10 pixel move reads 1.
+// Pointer axes read 1 for a 10 pixel move, a comfortable mouse-look scale.
 constexpr float kPointerAxisPerPixel = 0.1f;
 
 float keyPair(const Input& input, Key negA, Key negB, Key posA, Key posB) {

@@ -71,6 +71,10 @@ class Input {
   // Pointer movement since last frame in pixels (the "Mouse X"/"Mouse Y" axes).
   const Vec2& pointerDelta() const { return pointerDelta_; }
 
+  // Mouse wheel steps this frame (x right, y away from the user).
+  const Vec2& mouseWheel() const { return wheel_; }
+  void addMouseWheel(const Vec2& steps) { wheel_ += steps; }
+
   // Touches of a touch screen.
   std::size_t touchCount() const { return touches_.size(); }
   const Touch& touch(std::size_t index) const { return touches_[index]; }
@@ -136,6 +140,7 @@ class Input {
   Vec2 pointer_{0.0f};
   Vec2 pointerDelta_{0.0f};
   Vec2 lastPointer_{0.0f};
+  Vec2 wheel_{0.0f};
   std::vector<Touch> touches_;
   bool gamepadConnected_ = false;
   Vec3 acceleration_{0.0f, 0.0f, -1.0f};
