@@ -26,8 +26,8 @@ struct Rect {
   friend bool operator==(const Rect&, const Rect&) = default;
 };
 
-enum class FillMethod : std::uint8_t { Horizontal, Vertical, Radial360 };
-enum class TextAlign : std::uint8_t { Left, Center, Right };
+enum class FillMethod : int { Horizontal, Vertical, Radial360 };
+enum class TextAlign : int { Left, Center, Right };
 
 class Canvas {
  public:

@@ -1,0 +1,100 @@
+// Frame time of the GL renderer on the sample scene: 500 models, smoke and fire, terrain,
+// sea and sky at 1280x720, with the GUI pass. Run under xvfb-run on machines without a display:
+//   xvfb-run -a -s "-screen 0 1280x720x24" render_bench
+// glFinish() closes every frame, so the figure includes the (software) GPU's work.
+// allocsPerFrame counts the heap allocations of steady frames (C++ operator new only).
+
+#include <benchmark/benchmark.h>
+
+
+#include <epoxy/gl.h>
+
+#include "platform/core/Registry.h"
+#include "platform/core/World.h"
+#include "platform/render/Canvas.h"
+#include "platform/render/HeadlessRenderer.h"
+#include "platform/render/RegisterRender.h"
+#include "platform/render/Showcase.h"
+#include "platform/render/gl/GlRenderer.h"
+#include "platform/window/Window.h"
+
+#include "AllocationCounter.h"
+
+namespace {
+
+void runFrames(benchmark::State& state, int models, bool gl, bool overview = false) {
+  rs::Registry registry;
+  rs::registerRender(registry);
+  rs::World world(registry);
+  std::unique_ptr<rs::Window> window;
+  std::unique_ptr<rs::Renderer> renderer;
+  if (gl) {
+    rs::WindowOptions wo;
+    wo.vsync = false;
+    window = std::make_unique<rs::Window>(wo);
+    auto glRenderer = std::make_unique<rs::GlRenderer>();
+    glRenderer->setScreenSize(window->drawableSize());
+    renderer = std::move(glRenderer);
+  } else {
+    renderer = std::make_unique<rs::HeadlessRenderer>();
+  }
+  world.services().renderer = renderer.get();
+  rs::ShowcaseOptions scene;
+  scene.models = models;
+  scene.smokeColumns = 12;
+  scene.overview = overview;
+  rs::buildShowcase(world, scene);
+  // Warm up: meshes built, effects running, the driver's shaders compiled.
+  for (int i = 0; i < 10; ++i) {
+    world.runFrame(1.0 / 60.0);
+    renderer->render(world);
+    renderer->beginGui();
+    renderer->canvas().drawText("Score", rs::Rect{20, 20, 300, 40}, 28.0f, rs::colors::white,
+                                rs::TextAlign::Left);
+    renderer->canvas().drawFilled(rs::Rect{20, 70, 200, 20}, rs::colors::green, 0,
+                                  rs::FillMethod::Horizontal, 0.7f);
+    renderer->endGui();
+    if (gl) glFinish();
+  }
+
+  const long allocationsBefore = allocationCount();
+  for (auto _ : state) {
+    if (window) window->pollEvents({});
+    world.runFrame(1.0 / 60.0);
+    renderer->render(world);
+    renderer->beginGui();
+    renderer->canvas().drawText("Score 12345", rs::Rect{20, 20, 300, 40}, 28.0f, rs::colors::white,
+                                rs::TextAlign::Left);
+    renderer->canvas().drawFilled(rs::Rect{20, 70, 200, 20}, rs::colors::green, 0,
+                                  rs::FillMethod::Horizontal, 0.7f);
+    renderer->endGui();
+    if (gl) {
+      glFinish();
+      window->swap();
+    }
+  }
+  state.counters["allocsPerFrame"] =
+      static_cast<double>(allocationCount() - allocationsBefore) / static_cast<double>(state.iterations());
+  if (auto* r = dynamic_cast<rs::GlRenderer*>(renderer.get())) {
+    state.counters["drawCalls"] = r->lastFrame().drawCalls;
+    state.counters["triangles"] = static_cast<double>(r->lastFrame().triangles);
+    state.counters["effectQuads"] = r->lastFrame().effectQuads;
+  }
+  state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()),
+                                             benchmark::Counter::kIsRate);
+  world.clear();
+}
+
+void BM_GlFrame500Models(benchmark::State& state) { runFrames(state, 500, true); }
+void BM_GlFrame100Models(benchmark::State& state) { runFrames(state, 100, true); }
+// From high above: nearly all 500 models in view at once, the worst case.
+void BM_GlFrame500ModelsOverview(benchmark::State& state) { runFrames(state, 500, true, true); }
+// The same frame without drawing: what the components (particles, lines) cost on the CPU.
+void BM_HeadlessFrame500Models(benchmark::State& state) { runFrames(state, 500, false); }
+
+BENCHMARK(BM_GlFrame500Models)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+BENCHMARK(BM_GlFrame500ModelsOverview)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+BENCHMARK(BM_GlFrame100Models)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+BENCHMARK(BM_HeadlessFrame500Models)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace

@@ -1,0 +1,190 @@
+#include "platform/render/RegisterRender.h"
+
+#include "platform/core/Registry.h"
+#include "platform/render/Animation.h"
+#include "platform/render/AnimationClip.h"
+#include "platform/render/Animator.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Decal.h"
+#include "platform/render/Environment.h"
+#include "platform/render/LineRenderer.h"
+#include "platform/render/Material.h"
+#include "platform/render/Model.h"
+#include "platform/render/ModelRenderer.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/RenderTexture.h"
+#include "platform/render/Terrain.h"
+#include "platform/render/Water.h"
+
+namespace rs {
+namespace {
+
+void registerEnums(Registry& r) {
+  r.enumeration<Shape>("Shape", {{"Box", Shape::Box},
+                                 {"Cylinder", Shape::Cylinder},
+                                 {"Cone", Shape::Cone},
+                                 {"Sphere", Shape::Sphere},
+                                 {"Capsule", Shape::Capsule},
+                                 {"Wedge", Shape::Wedge}});
+  r.enumeration<ShaderLook>("ShaderLook", {{"Opaque", ShaderLook::Opaque},
+                                           {"Unlit", ShaderLook::Unlit},
+                                           {"Transparent", ShaderLook::Transparent},
+                                           {"Shield", ShaderLook::Shield}});
+  r.enumeration<CameraClear>("CameraClear", {{"Sky", CameraClear::Sky},
+                                             {"SolidColor", CameraClear::SolidColor},
+                                             {"DepthOnly", CameraClear::DepthOnly}});
+  r.enumeration<WrapMode>("WrapMode", {{"Once", WrapMode::Once},
+                                       {"Loop", WrapMode::Loop},
+                                       {"PingPong", WrapMode::PingPong},
+                                       {"ClampForever", WrapMode::ClampForever}});
+  r.enumeration<ConditionMode>("ConditionMode", {{"Always", ConditionMode::Always},
+                                                 {"Greater", ConditionMode::Greater},
+                                                 {"Less", ConditionMode::Less},
+                                                 {"Equals", ConditionMode::Equals},
+                                                 {"NotEqual", ConditionMode::NotEqual},
+                                                 {"If", ConditionMode::If},
+                                                 {"IfNot", ConditionMode::IfNot}});
+}
+
+void registerAssets(Registry& r) {
+  r.addAsset<Shader>("Shader")
+      .field("look", &Shader::look)
+      .field("color", &Shader::color)
+      .field("pulseSpeed", &Shader::pulseSpeed);
+  r.addAsset<Material>("Material").field("color", &Material::color).field("shader", &Material::shader);
+  r.addAsset<Model>("Model")
+      .field("shapes", &Model::shapes)
+      .field("colors", &Model::colors)
+      .field("offsets", &Model::offsets)
+      .field("rotations", &Model::rotations)
+      .field("scales", &Model::scales)
+      .field("segments", &Model::segments);
+  r.addAsset<RenderTexture>("RenderTexture")
+      .field("width", &RenderTexture::width)
+      .field("height", &RenderTexture::height);
+  r.addAsset<AnimationClip>("AnimationClip")
+      .field("length", &AnimationClip::length)
+      .field("wrapMode", &AnimationClip::wrapMode)
+      .field("paths", &AnimationClip::paths)
+      .field("properties", &AnimationClip::properties)
+      .field("times", &AnimationClip::times)
+      .field("values", &AnimationClip::values)
+      .field("eventTimes", &AnimationClip::eventTimes)
+      .field("eventOperations", &AnimationClip::eventOperations);
+}
+
+void registerDrawables(Registry& r) {
+  r.add<ModelRenderer>("ModelRenderer")
+      .field("model", &ModelRenderer::model)
+      .field("material", &ModelRenderer::material);
+  r.add<Environment>("Environment")
+      .field("skyTop", &Environment::skyTop)
+      .field("skyHorizon", &Environment::skyHorizon)
+      .field("ground", &Environment::ground)
+      .field("sunDirection", &Environment::sunDirection)
+      .field("sunColor", &Environment::sunColor)
+      .field("ambientColor", &Environment::ambientColor)
+      .field("fogStart", &Environment::fogStart)
+      .field("fogEnd", &Environment::fogEnd);
+  r.add<Terrain>("Terrain")
+      .field("seed", &Terrain::seed)
+      .field("resolution", &Terrain::resolution)
+      .field("size", &Terrain::size)
+      .field("height", &Terrain::height)
+      .field("baseHeight", &Terrain::baseHeight)
+      .field("featureSize", &Terrain::featureSize)
+      .field("island", &Terrain::island)
+      .field("sandColor", &Terrain::sandColor)
+      .field("grassColor", &Terrain::grassColor)
+      .field("rockColor", &Terrain::rockColor)
+      .field("snowColor", &Terrain::snowColor)
+      .field("sandHeight", &Terrain::sandHeight)
+      .field("snowHeight", &Terrain::snowHeight)
+      .field("rockSlope", &Terrain::rockSlope)
+      .operation("Generate", &Terrain::Generate);
+  r.add<Water>("Water")
+      .field("size", &Water::size)
+      .field("resolution", &Water::resolution)
+      .field("color", &Water::color)
+      .field("deepColor", &Water::deepColor)
+      .field("waveHeight", &Water::waveHeight)
+      .field("waveLength", &Water::waveLength)
+      .field("waveSpeed", &Water::waveSpeed);
+  r.add<ParticleSystem>("ParticleSystem")
+      .field("duration", &ParticleSystem::duration)
+      .field("looping", &ParticleSystem::looping)
+      .field("playOnAwake", &ParticleSystem::playOnAwake)
+      .field("startLifetime", &ParticleSystem::startLifetime)
+      .field("lifetimeVariation", &ParticleSystem::lifetimeVariation)
+      .field("startSpeed", &ParticleSystem::startSpeed)
+      .field("speedVariation", &ParticleSystem::speedVariation)
+      .field("startSize", &ParticleSystem::startSize)
+      .field("endSize", &ParticleSystem::endSize)
+      .field("sizeVariation", &ParticleSystem::sizeVariation)
+      .field("startColor", &ParticleSystem::startColor)
+      .field("endColor", &ParticleSystem::endColor)
+      .field("rateOverTime", &ParticleSystem::rateOverTime)
+      .field("burstCount", &ParticleSystem::burstCount)
+      .field("maxParticles", &ParticleSystem::maxParticles)
+      .field("gravityModifier", &ParticleSystem::gravityModifier)
+      .field("drag", &ParticleSystem::drag)
+      .field("spread", &ParticleSystem::spread)
+      .field("shapeRadius", &ParticleSystem::shapeRadius)
+      .field("additive", &ParticleSystem::additive)
+      .field("worldSpace", &ParticleSystem::worldSpace)
+      .operation("Play", &ParticleSystem::Play)
+      .operation("Stop", &ParticleSystem::Stop)
+      .operation("Clear", &ParticleSystem::Clear)
+      .operation("Emit", &ParticleSystem::Emit);
+  r.add<LineRenderer>("LineRenderer")
+      .field("positions", &LineRenderer::positions)
+      .field("useWorldSpace", &LineRenderer::useWorldSpace)
+      .field("startWidth", &LineRenderer::startWidth)
+      .field("endWidth", &LineRenderer::endWidth)
+      .field("startColor", &LineRenderer::startColor)
+      .field("endColor", &LineRenderer::endColor)
+      .field("additive", &LineRenderer::additive)
+      .field("trail", &LineRenderer::trail)
+      .field("trailTime", &LineRenderer::trailTime)
+      .field("trailPoints", &LineRenderer::trailPoints);
+  r.add<Decal>("Decal")
+      .field("size", &Decal::size)
+      .field("color", &Decal::color)
+      .field("thickness", &Decal::thickness)
+      .field("cross", &Decal::cross);
+}
+
+}  // namespace
+
+void registerRender(Registry& r) {
+  registerEnums(r);
+  registerAssets(r);
+  r.add<Camera>("Camera")
+      .field("fieldOfView", &Camera::fieldOfView)
+      .field("nearClipPlane", &Camera::nearClipPlane)
+      .field("farClipPlane", &Camera::farClipPlane)
+      .field("depth", &Camera::depth)
+      .field("isMainCamera", &Camera::isMainCamera)
+      .field("orthographic", &Camera::orthographic)
+      .field("orthographicSize", &Camera::orthographicSize)
+      .field("clearFlags", &Camera::clearFlags)
+      .field("backgroundColor", &Camera::backgroundColor)
+      .field("cullingMask", &Camera::cullingMask)
+      .field("targetTexture", &Camera::targetTexture);
+  registerDrawables(r);
+  r.add<Animation>("Animation")
+      .field("clip", &Animation::clip)
+      .field("clips", &Animation::clips)
+      .field("playAutomatically", &Animation::playAutomatically)
+      .field("speed", &Animation::speed)
+      .operation("Play", &Animation::Play)
+      .operation("Stop", &Animation::Stop);
+  r.add<Animator>("Animator")
+      .field("stateClips", &Animator::stateClips)
+      .field("conditionParameters", &Animator::conditionParameters)
+      .field("conditionModes", &Animator::conditionModes)
+      .field("conditionThresholds", &Animator::conditionThresholds)
+      .field("speed", &Animator::speed);
+}
+
+}  // namespace rs

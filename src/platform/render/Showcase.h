@@ -1,0 +1,25 @@
+#pragma once
+// A sample scene of the renderer's pieces: island terrain, sea, sky and haze, a field of
+// low-poly helicopters and tanks, smoke and fire, tracers and an aim marker, seen by a main
+// camera. Used by the screenshot check, the render benchmark and as a quick look at changes.
+// The registry of `world` must hold the render classes (registerRender).
+
+#include <memory>
+
+namespace rs {
+
+class World;
+class Model;
+
+struct ShowcaseOptions {
+  int models = 60;         // helicopters and tanks spread over the island
+  int smokeColumns = 6;    // burning wrecks with smoke and fire
+  bool water = true;
+  bool overview = false;   // camera high above, seeing nearly every model
+};
+
+std::shared_ptr<Model> makeHelicopterModel();
+std::shared_ptr<Model> makeTankModel();
+void buildShowcase(World& world, const ShowcaseOptions& options = {});
+
+}  // namespace rs

@@ -1,0 +1,107 @@
+#include "platform/render/Terrain.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/Entity.h"
+
+namespace rs {
+namespace {
+
+Color mixColor(const Color& a, const Color& b, float t) {
+  t = std::clamp(t, 0.0f, 1.0f);
+  return Color{a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t,
+               a.a + (b.a - a.a) * t};
+}
+
+}  // namespace
+
+void Terrain::awake() {
+  if (field_.heights.empty()) Generate();
+}
+
+void Terrain::Generate() {
+  TerrainShape shape;
+  shape.resolution = resolution;
+  shape.size = size;
+  shape.height = height;
+  shape.baseHeight = baseHeight;
+  shape.featureSize = featureSize;
+  shape.island = island;
+  setHeightField(generateHeightField(shape, static_cast<std::uint64_t>(seed)));
+}
+
+void Terrain::setHeightField(HeightField field) {
+  field_ = std::move(field);
+  ++revision_;
+}
+
+float Terrain::sampleHeight(const Vec3& worldPosition) const {
+  const Vec3 local = worldPosition - transform().position();
+  return field_.sample(local.x, local.z) + transform().position().y;
+}
+
+Color Terrain::colorAt(float heightAboveSea, float slopeDegrees) const {
+  Color c = heightAboveSea < sandHeight ? sandColor : grassColor;
+  // Short blends between the bands keep the faceted look but avoid hard stripes.
+  if (heightAboveSea >= sandHeight && heightAboveSea < sandHeight + 3.0f) {
+    c = mixColor(sandColor, grassColor, (heightAboveSea - sandHeight) / 3.0f);
+  }
+  if (slopeDegrees > rockSlope) c = mixColor(c, rockColor, (slopeDegrees - rockSlope) / 8.0f);
+  if (heightAboveSea > snowHeight) {
+    c = mixColor(c, snowColor, (heightAboveSea - snowHeight) / 10.0f);
+  }
+  return c;
+}
+
+void Terrain::buildMesh(MeshData& out) const { buildMesh(out, 0, 0, cellsPerSide(), cellsPerSide()); }
+
+void Terrain::buildMesh(MeshData& out, int x0, int z0, int x1, int z1) const {
+  out.clear();
+  const int n = field_.resolution;
+  if (n < 2) return;
+  x0 = std::clamp(x0, 0, n - 1);
+  z0 = std::clamp(z0, 0, n - 1);
+  x1 = std::clamp(x1, x0, n - 1);
+  z1 = std::clamp(z1, z0, n - 1);
+  const float cell = field_.cell();
+  const auto cells = static_cast<std::size_t>((x1 - x0) * (z1 - z0));
+  out.vertices.reserve(cells * 6);
+  out.indices.reserve(cells * 6);
+  const float seaLevel = 0.0f - transform().position().y;
+  auto point = [&](int x, int z) {
+    return Vec3(static_cast<float>(x) * cell, field_.at(x, z), static_cast<float>(z) * cell);
+  };
+  auto triangle = [&](const Vec3& a, const Vec3& b, const Vec3& c) {
+    // Clockwise seen from above (y up, z forward, left-handed).
+    Vec3 normal = glm::normalize(glm::cross(b - a, c - a));
+    if (normal.y < 0.0f) normal = -normal;
+    const float slope = std::acos(std::clamp(normal.y, -1.0f, 1.0f)) * kRadToDeg;
+    const float centreHeight = (a.y + b.y + c.y) / 3.0f - seaLevel;
+    const Color color = colorAt(centreHeight, slope);
+    const auto base = static_cast<std::uint32_t>(out.vertices.size());
+    for (const Vec3* p : {&a, &b, &c}) {
+      Vertex v;
+      v.position = *p;
+      v.normal = normal;
+      packColor(color, v.color);
+      out.vertices.push_back(v);
+    }
+    out.indices.push_back(base);
+    out.indices.push_back(base + 1);
+    out.indices.push_back(base + 2);
+  };
+  for (int z = z0; z < z1; ++z) {
+    for (int x = x0; x < x1; ++x) {
+      const Vec3 p00 = point(x, z);
+      const Vec3 p10 = point(x + 1, z);
+      const Vec3 p01 = point(x, z + 1);
+      const Vec3 p11 = point(x + 1, z + 1);
+      // From above: x right, z up the page; clockwise is 00 -> 01 -> 11.
+      triangle(p00, p01, p11);
+      triangle(p00, p11, p10);
+    }
+  }
+}
+
+}  // namespace rs

@@ -1,0 +1,113 @@
+#pragma once
+// Runs the widgets of a world: each frame it lays out every shown canvas, routes the mouse
+// and every touch to the topmost widget under it, and in the GUI pass draws the canvases in
+// order through the renderer's Canvas. One per world: the app adds it to an entity created
+// before the scenes' entities (and kept across loads), so clicks land before game updates.
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/input/Input.h"
+#include "platform/render/Canvas.h"
+#include "platform/ui/PointerHandler.h"
+#include "platform/ui/Sprite.h"
+
+namespace rs {
+
+class Input;
+class UiCanvas;
+class RectTransform;
+class ScrollRect;
+class Selectable;
+
+// Which pointer handlers a search accepts: any, those that follow drags, those that scroll.
+enum class HandlerKind { Any, Drag, Scroll };
+
+class UiSystem : public Component {
+ public:
+  // Draw the tilt indicator while the accelerometer is emulated.
+  bool showTiltIndicator = true;
+
+  // Where the GUI pass draws; without one it draws on the renderer's canvas.
+  void setCanvas(Canvas* canvas) { canvas_ = canvas; }
+  // The screen size in pixels; zero means the input's (or else the renderer's) screen size.
+  void setScreenSize(const Vec2& size) { screenSize_ = size; }
+  Vec2 screenSize() const;
+
+  // Lays out every shown canvas and routes pointers; runs in update().
+  void layout();
+  void processPointers(const Input& input);
+  void draw(Canvas& canvas);
+
+  // The topmost widget under a screen point (pixels, top left origin): a graphic that takes
+  // pointers or a pointer handler, as of the last layout; null when none.
+  Entity* hitTest(const Vec2& screenPoint) const;
+  // True when a pointer is over a widget or held on one (game code ignores those taps).
+  bool pointerOverUi() const { return overUi_; }
+
+  Selectable* selected() const { return selected_.get(); }
+  void select(Selectable* s);
+
+  void update() override;
+  void onGui() override;
+  void onDisable() override;
+
+ private:
+  struct Node {
+    Entity* entity = nullptr;
+    RectTransform* rect = nullptr;
+    Rect screen{};
+    Rect clip{};
+    bool clipped = false;
+    float scale = 1.0f;
+    bool hittable = false;
+  };
+  struct Pointer {
+    std::int64_t id = 0;
+    bool mouse = false;
+    bool down = false;
+    bool seen = true;
+    bool dragging = false;
+    bool clickCancelled = false;
+    bool overUi = false;
+    Vec2 position{0.0f};
+    Vec2 pressPosition{0.0f};
+    Ref<Entity> hover;
+    Ref<Entity> press;
+    Ref<Entity> drag;
+    float scale = 1.0f;
+  };
+
+  void collectCanvases();
+  void assignKeys();
+  void layoutSubtree(Entity& entity, bool root, const Rect& parent, const Rect& clip, bool clipped,
+                     float scale, ScrollRect* scroller, const Rect& viewport);
+  void pointerMoved(Pointer& p, const Vec2& position);
+  void pointerPressed(Pointer& p);
+  void pointerReleased(Pointer& p);
+  void setHover(Pointer& p, Entity* target);
+  Pointer& pointerFor(std::int64_t id, bool mouse);
+  PointerEvent eventFor(const Pointer& p, const Vec2& delta, const Entity* target) const;
+  // The nearest entity from `hit` up to its canvas with a pointer handler of that kind.
+  Entity* handlerFrom(Entity* hit, HandlerKind kind) const;
+  const Node* nodeOf(const Entity* entity) const;
+
+  Canvas* canvas_ = nullptr;
+  Vec2 screenSize_{0.0f};
+  std::vector<UiCanvas*> canvases_;
+  std::vector<Node> nodes_;
+  std::vector<Pointer> pointers_;
+  std::array<Selectable*, static_cast<std::size_t>(Key::Count)> keyOwners_{};
+  std::array<Selectable*, static_cast<std::size_t>(GamepadButton::Count)> buttonOwners_{};
+  Ref<Selectable> selected_;
+  std::shared_ptr<Sprite> disc_;  // backdrop of the tilt indicator
+  bool overUi_ = false;
+};
+
+// The world's UI system, made on an entity kept across scene loads when there is none yet.
+UiSystem& ensureUiSystem(World& world);
+
+}  // namespace rs
