@@ -1,0 +1,22 @@
+#include "frontend/ClickToLoadAsync.h"
+
+#include "platform/core/Entity.h"
+
+namespace rs {
+
+void ClickToLoadAsync::ClickAsync(int level) {
+  if (Entity* picture = loadingImage.get()) picture->setActive(true);
+  startSequence(LoadLevel(level));
+}
+
+Sequence ClickToLoadAsync::LoadLevel(int level) {
+  SceneManager* scenes = services().scenes;
+  if (!scenes) co_return;
+  async = scenes->loadSceneAsync(level);
+  while (async && !async->isDone()) {
+    if (Slider* bar = loadingBar.get()) bar->setValue(async->progress());
+    co_await WaitFrame();
+  }
+}
+
+}  // namespace rs

@@ -1,0 +1,96 @@
+#include "frontend/RegisterFrontend.h"
+
+#include "frontend/ClickToLoadAsync.h"
+#include "frontend/Dbonus_Acast.h"
+#include "frontend/LAD.h"
+#include "frontend/LevelButtonClicker.h"
+#include "frontend/LoadScene.h"
+#include "frontend/SceneKeepers.h"
+#include "frontend/assets/LevelSettings.h"
+#include "frontend/assets/StoreData.h"
+#include "frontend/assets/WeaponData.h"
+#include "frontend/level_selection.h"
+#include "frontend/sceneload.h"
+#include "platform/core/Entity.h"
+#include "platform/core/Registry.h"
+
+namespace rs {
+
+namespace {
+
+// The game's data assets that later subsystems share (weapons, store, workshop, level list).
+// The helicopter's own data belongs to the player.
+void registerDataAssets(Registry& r) {
+  r.addAsset<B_R_Sobject>("B_R_Sobject")
+      .field("Speed", &B_R_Sobject::Speed)
+      .field("Megsize", &B_R_Sobject::Megsize)
+      .field("Reload_time", &B_R_Sobject::Reload_time);
+  r.addAsset<Messile_Sobject>("Messile_Sobject")
+      .field("Megsize", &Messile_Sobject::Megsize)
+      .field("M_U_Speed", &Messile_Sobject::M_U_Speed)
+      .field("M_F_Speed", &Messile_Sobject::M_F_Speed)
+      .field("Range", &Messile_Sobject::Range);
+  r.addAsset<Player>("Player")
+      .field("Hname", &Player::Hname)
+      .field("description", &Player::description)
+      .field("HP", &Player::HP)
+      .field("speed", &Player::speed)
+      .field("trunrate", &Player::trunrate)
+      .field("price", &Player::price)
+      .field("H_number", &Player::H_number)
+      .field("buy", &Player::buy);
+  r.addAsset<workshopguns>("workshopguns")
+      .field("Gun_Name", &workshopguns::Gun_Name)
+      .field("Range", &workshopguns::Range)
+      .field("Demage_Redious", &workshopguns::Demage_Redious)
+      .field("Speed", &workshopguns::Speed)
+      .field("price", &workshopguns::price)
+      .field("GNO", &workshopguns::GNO)
+      .field("buy", &workshopguns::buy);
+  r.addAsset<LevelSettings>("LevelSettings")
+      .field("LevelUnlocked", &LevelSettings::LevelUnlocked)
+      .field("LevelLocked", &LevelSettings::LevelLocked);
+}
+
+void registerRouting(Registry& r) {
+  r.add<Dbonus_Acast>("Dbonus_Acast")
+      .field("levelindex", &Dbonus_Acast::levelindex)
+      .operation("Loading", &Dbonus_Acast::Loading);
+  r.add<level_selection>("level_selection")
+      .field("fillimage", &level_selection::fillimage)
+      .field("loading", &level_selection::loading)
+      .operation("levelcheck", &level_selection::levelcheck);
+  r.add<GlobalEngine>("GlobalEngine");
+  r.add<LoadScene>("LoadScene");
+  r.add<LoadMainMenu>("LoadMainMenu");
+  r.add<DND>("DND");
+  r.add<DonotDestroyOnLoad>("DonotDestroyOnLoad");
+  r.add<ClickToLoadAsync>("ClickToLoadAsync")
+      .field("loadingBar", &ClickToLoadAsync::loadingBar)
+      .field("loadingImage", &ClickToLoadAsync::loadingImage)
+      .operation("ClickAsync", &ClickToLoadAsync::ClickAsync);
+  r.add<LAD>("LAD")
+      .field("aa", &LAD::aa)
+      .operation("LoadAddOnClick", &LAD::LoadAddOnClick)
+      .operation("UnLoad", &LAD::UnLoad);
+  r.add<LevelButtonClicker>("LevelButtonClicker")
+      .field("loadcampaign", &LevelButtonClicker::loadcampaign)
+      .field("levelname", &LevelButtonClicker::levelname)
+      .field("loadlevel", &LevelButtonClicker::loadlevel)
+      .field("bgnormalTex", &LevelButtonClicker::bgnormalTex)
+      .field("bghoverTex", &LevelButtonClicker::bghoverTex)
+      .field("btnClick", &LevelButtonClicker::btnClick)
+      .operation("LoadLevel", &LevelButtonClicker::LoadLevel);
+  r.add<sceneload>("sceneload")
+      .field("point", &sceneload::point)
+      .field("aaa", &sceneload::aaa);
+}
+
+}  // namespace
+
+void registerFrontend(Registry& registry) {
+  registerDataAssets(registry);
+  registerRouting(registry);
+}
+
+}  // namespace rs

@@ -1,0 +1,202 @@
+#include "platform/scene/ContentSceneManager.h"
+
+#include <algorithm>
+
+#include "platform/core/World.h"
+#include "platform/scene/SceneBuilder.h"
+
+namespace rs {
+
+namespace {
+
+// While held back, a load reports exactly this much.
+constexpr float kReadProgress = 0.9f;
+
+void setSubtreeScene(Entity& e, SceneId scene) {
+  e.setScene(scene);
+  for (Entity* child : e.children()) setSubtreeScene(*child, scene);
+}
+
+}  // namespace
+
+// One background load or unload.
+class ContentSceneManager::Job : public SceneLoad {
+ public:
+  Job(int index, LoadMode mode, bool isUnload) : index_(index), mode_(mode), unload_(isUnload) {}
+  ~Job() override {
+    if (worker_.joinable()) worker_.join();
+  }
+
+  float progress() const override { return progress_.load(std::memory_order_acquire); }
+  bool isDone() const override { return done_; }
+  bool failed() const override { return failed_; }
+  bool allowSceneActivation() const override { return allow_; }
+  void setAllowSceneActivation(bool allow) override { allow_ = allow; }
+
+  // Reads the scene file and everything it refers to on a worker thread.
+  void startReading(const ContentFiles& files, std::string path) {
+    worker_ = std::thread([this, &files, path = std::move(path)] {
+      set_.gather(files, path, errors_, [this](std::size_t done, std::size_t known) {
+        const float p = kReadProgress * static_cast<float>(done) / static_cast<float>(known);
+        // Never backwards: new files found along the way raise the total.
+        if (p > progress_.load(std::memory_order_relaxed)) {
+          progress_.store(std::min(p, kReadProgress), std::memory_order_release);
+        }
+      });
+      progress_.store(kReadProgress, std::memory_order_release);
+      read_.store(true, std::memory_order_release);
+    });
+  }
+
+  bool readyToPlace() const { return read_.load(std::memory_order_acquire) && allow_; }
+  void finishReading() {
+    if (worker_.joinable()) worker_.join();
+  }
+  void markDone() {
+    progress_.store(1.0f, std::memory_order_release);
+    done_ = true;
+  }
+  void markFailed() { failed_ = true; }
+
+  int index() const { return index_; }
+  LoadMode mode() const { return mode_; }
+  bool isUnload() const { return unload_; }
+  ContentSet& set() { return set_; }
+  ContentErrors& readErrors() { return errors_; }
+
+ private:
+  int index_;
+  LoadMode mode_;
+  bool unload_;
+  bool allow_ = true;
+  bool done_ = false;
+  bool failed_ = false;
+  std::atomic<float> progress_{0.0f};
+  std::atomic<bool> read_{false};
+  // Touched by the worker only until read_ is set.
+  ContentSet set_;
+  ContentErrors errors_;
+  std::thread worker_;
+};
+
+ContentSceneManager::ContentSceneManager(World& world, ContentLibrary& library, SceneList list)
+    : world_(world), library_(library), list_(std::move(list)) {}
+
+ContentSceneManager::~ContentSceneManager() {
+  // Readers still at work use the library's files: let them finish first.
+  for (const std::shared_ptr<Job>& job : jobs_) job->finishReading();
+}
+
+void ContentSceneManager::loadScene(int index, LoadMode mode) {
+  if (!list_.at(index) || list_.at(index)->file.empty()) {
+    world_.log().write("LoadScene: no scene " + std::to_string(index) + " in the scene list (" +
+                       std::to_string(list_.count()) + " scenes)");
+    return;
+  }
+  requests_.push_back(Request{index, mode});
+}
+
+void ContentSceneManager::loadScene(std::string_view name, LoadMode mode) {
+  const int index = list_.indexOf(name);
+  if (index < 0) {
+    world_.log().write("LoadScene: no scene named '" + std::string(name) + "' in the scene list");
+    return;
+  }
+  loadScene(index, mode);
+}
+
+std::shared_ptr<SceneLoad> ContentSceneManager::loadSceneAsync(int index, LoadMode mode) {
+  auto job = std::make_shared<Job>(index, mode, false);
+  const SceneEntry* entry = list_.at(index);
+  if (!entry || entry->file.empty()) {
+    world_.log().write("LoadSceneAsync: no scene " + std::to_string(index) +
+                       " in the scene list (" + std::to_string(list_.count()) + " scenes)");
+    job->markFailed();
+    return job;
+  }
+  job->startReading(library_.files(), entry->file);
+  jobs_.push_back(job);
+  return job;
+}
+
+std::shared_ptr<SceneLoad> ContentSceneManager::unloadSceneAsync(int index) {
+  auto job = std::make_shared<Job>(index, LoadMode::Additive, true);
+  jobs_.push_back(job);
+  return job;
+}
+
+void ContentSceneManager::keepAcrossLoads(Entity& entity) {
+  if (entity.parent()) entity.setParent(nullptr);
+  setSubtreeScene(entity, kPersistentScene);
+}
+
+void ContentSceneManager::report(const ContentErrors& errors) {
+  for (const ContentError& e : errors.list()) world_.log().write("content: " + e.text());
+  errors_.append(errors);
+}
+
+void ContentSceneManager::unload(int index) {
+  destroyRoots([index](const Entity& e) { return e.scene() == index; });
+}
+
+void ContentSceneManager::unloadAllButKept() {
+  destroyRoots([](const Entity& e) { return e.scene() != kPersistentScene; });
+}
+
+void ContentSceneManager::destroyRoots(const std::function<bool(const Entity&)>& doomed) {
+  // Pick first, destroy after: destroying a root frees its whole subtree at once.
+  std::vector<Entity*> all;
+  world_.allEntities(all);
+  std::vector<Ref<Entity>> roots;
+  for (Entity* e : all) {
+    if (!e->parent() && !e->destroyPending() && doomed(*e)) roots.emplace_back(e);
+  }
+  for (const Ref<Entity>& root : roots) {
+    if (Entity* e = root.get()) world_.destroyImmediate(*e);
+  }
+}
+
+void ContentSceneManager::place(int index, LoadMode mode, ContentSet& set,
+                                ContentErrors& errors) {
+  const SceneEntry& entry = *list_.at(index);
+  if (mode == LoadMode::Single) {
+    unloadAllButKept();
+    active_ = index;
+    world_.setDefaultScene(index);
+  }
+  SceneBuilder builder(world_, library_, set, errors);
+  builder.useTemplateCache(templates_, kPersistentScene);
+  builder.buildScene(entry.file, index);
+  builder.finish(true);
+}
+
+void ContentSceneManager::tick() {
+  // Loads asked for during the frame, in the order they were asked for.
+  std::vector<Request> requests;
+  requests.swap(requests_);
+  for (const Request& r : requests) {
+    ContentSet set;
+    ContentErrors errors;
+    place(r.index, r.mode, set, errors);
+    report(errors);
+  }
+  // Background work that is ready, oldest first.
+  for (std::size_t i = 0; i < jobs_.size(); ++i) {
+    std::shared_ptr<Job> job = jobs_[i];
+    if (job->isUnload()) {
+      unload(job->index());
+      job->markDone();
+      continue;
+    }
+    if (!job->readyToPlace()) continue;
+    job->finishReading();
+    report(job->readErrors());
+    ContentErrors errors;
+    place(job->index(), job->mode(), job->set(), errors);
+    report(errors);
+    job->markDone();
+  }
+  std::erase_if(jobs_, [](const std::shared_ptr<Job>& j) { return j->isDone(); });
+}
+
+}  // namespace rs

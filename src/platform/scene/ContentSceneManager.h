@@ -1,0 +1,84 @@
+#pragma once
+// The scene manager over content files. Background loads read and parse their files on a
+// worker thread; entities are always made on the main thread, in tick(), which the app calls
+// once between frames (after World::runFrame).
+//
+//   ContentLibrary library(registry, contentDir);
+//   library.addAssetProvider<AudioClip>("sound clip", [&audio](std::string_view n) {
+//     return audio.clips().find(n); });
+//   ContentErrors errors;  // problems of the scene list itself
+//   ContentSceneManager scenes(world, library,
+//                              SceneList::read(library.files(), kSceneListFile, errors));
+//   world.services().scenes = &scenes;
+//   scenes.loadScene(0);
+//   for (;;) { scenes.tick(); world.runFrame(dt); ... }
+//
+// The library must outlive the manager. Clear the world (world.clear()) before the manager
+// goes: destroy hooks may still reach services().scenes.
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/core/Entity.h"
+#include "platform/scene/ContentError.h"
+#include "platform/scene/ContentLibrary.h"
+#include "platform/scene/ContentSet.h"
+#include "platform/scene/SceneBuilder.h"
+#include "platform/scene/SceneList.h"
+#include "platform/scene/SceneManager.h"
+
+namespace rs {
+
+class World;
+
+class ContentSceneManager : public SceneManager {
+ public:
+  ContentSceneManager(World& world, ContentLibrary& library, SceneList list);
+  ~ContentSceneManager() override;
+  ContentSceneManager(const ContentSceneManager&) = delete;
+  ContentSceneManager& operator=(const ContentSceneManager&) = delete;
+
+  // Carries out the loads and unloads asked for since the last call and puts in place the
+  // background loads that are read and released.
+  void tick();
+  // Every content problem met by the loads so far (each is also written to the world's log).
+  const ContentErrors& errors() const { return errors_; }
+  const SceneList& list() const { return list_; }
+
+  int sceneCount() const override { return list_.count(); }
+  int activeSceneIndex() const override { return active_; }
+  int sceneIndex(std::string_view name) const override { return list_.indexOf(name); }
+  void loadScene(int index, LoadMode mode = LoadMode::Single) override;
+  void loadScene(std::string_view name, LoadMode mode = LoadMode::Single) override;
+  std::shared_ptr<SceneLoad> loadSceneAsync(int index, LoadMode mode = LoadMode::Single) override;
+  std::shared_ptr<SceneLoad> unloadSceneAsync(int index) override;
+  void keepAcrossLoads(Entity& entity) override;
+
+ private:
+  class Job;
+  struct Request {
+    int index;
+    LoadMode mode;
+  };
+
+  void place(int index, LoadMode mode, ContentSet& set, ContentErrors& errors);
+  void unload(int index);
+  void unloadAllButKept();
+  void destroyRoots(const std::function<bool(const Entity&)>& doomed);
+  void report(const ContentErrors& errors);
+
+  World& world_;
+  ContentLibrary& library_;
+  SceneList list_;
+  int active_ = -1;
+  std::vector<Request> requests_;
+  std::vector<std::shared_ptr<Job>> jobs_;
+  ContentErrors errors_;
+  TemplateCache templates_;
+};
+
+}  // namespace rs

@@ -1,0 +1,42 @@
+#pragma once
+// Writes a content value into a registered field, checked against the field's type.
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+
+#include "platform/core/Entity.h"  // before Registry.h, which needs the complete classes
+#include "platform/core/Registry.h"
+#include "platform/scene/ContentNode.h"
+
+namespace rs {
+
+class Entity;
+
+// What a value in a content file may point to; supplied by whoever is reading the file.
+class ValueResolver {
+ public:
+  virtual ~ValueResolver() = default;
+  // The entity at a path of the file being read ("Canvas/Bar/Fill"); null with a message
+  // when there is none or references are not allowed here.
+  virtual Entity* entityAt(std::string_view path, std::string& error) = 0;
+  // The template entity of a {"template": "file"} value.
+  virtual Entity* templateAt(const ContentNode& value, std::string& error) = 0;
+  // A named asset of the given class.
+  virtual std::shared_ptr<Asset> assetNamed(std::type_index type, std::string_view name,
+                                            std::string& error) = 0;
+};
+
+// Where a value failed and why.
+struct FieldProblem {
+  SourcePos pos;
+  std::string message;
+};
+
+// Reads `value` into the field at `field` of type `type`. False, with the problem, when the
+// value does not fit; the field is then left as it was (or partly filled, for lists).
+bool readField(const Registry& registry, const FieldType& type, void* field,
+               const ContentNode& value, ValueResolver& resolver, FieldProblem& problem);
+
+}  // namespace rs

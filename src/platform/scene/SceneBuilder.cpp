@@ -1,0 +1,483 @@
+#include "platform/scene/SceneBuilder.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "platform/core/World.h"
+#include "platform/scene/FieldReader.h"
+
+namespace rs {
+
+namespace {
+
+constexpr std::string_view kEntityKeys =
+    "name, tag, layer, active, position, euler, scale, components, children, template, overrides";
+constexpr int kMaxLayer = 31;
+
+std::string join(std::string_view parent, std::string_view name) {
+  if (parent.empty()) return std::string(name);
+  std::string out(parent);
+  out += '/';
+  out += name;
+  return out;
+}
+
+std::string stackText(const std::vector<std::string>& stack, const std::string& again) {
+  std::string out;
+  auto first = std::find(stack.begin(), stack.end(), again);
+  for (auto it = first; it != stack.end(); ++it) out += *it + " -> ";
+  return out + again;
+}
+
+bool readVec3(const ContentNode& node, Vec3& out) {
+  if (!node.isArray() || node.items.size() != 3) return false;
+  for (std::size_t i = 0; i < 3; ++i) {
+    if (!node.items[i].isNumber()) return false;
+    out[static_cast<glm::length_t>(i)] = static_cast<float>(node.items[i].number);
+  }
+  return true;
+}
+
+}  // namespace
+
+// Resolves the references of one field write in the file that wrote it.
+class BuilderResolver : public ValueResolver {
+ public:
+  BuilderResolver(SceneBuilder& builder, SceneBuilder::Scope& scope)
+      : builder_(builder), scope_(scope) {}
+
+  Entity* entityAt(std::string_view path, std::string& error) override {
+    if (auto it = scope_.paths.find(path); it != scope_.paths.end() && it->second->alive()) {
+      return it->second;
+    }
+    error = "dangling reference: no entity '" + std::string(path) + "' in " + scope_.file;
+    return nullptr;
+  }
+  Entity* templateAt(const ContentNode& value, std::string& error) override {
+    const ContentNode* file = value.find("template");
+    if (!file || !file->isString()) {
+      error = "wrong type: expected {\"template\": \"file\"}";
+      return nullptr;
+    }
+    std::string path;
+    if (!ContentFiles::normalise(file->text, path, error)) return nullptr;
+    return builder_.templateEntity(path, scope_.file, file->pos, error);
+  }
+  std::shared_ptr<Asset> assetNamed(std::type_index type, std::string_view name,
+                                    std::string& error) override {
+    return builder_.library_.find(type, name, error);
+  }
+
+ private:
+  SceneBuilder& builder_;
+  SceneBuilder::Scope& scope_;
+};
+
+SceneBuilder::SceneBuilder(World& world, ContentLibrary& library, ContentSet& set,
+                           ContentErrors& errors)
+    : world_(world), library_(library), set_(set), errors_(errors) {}
+
+SceneBuilder::Scope& SceneBuilder::newScope(std::string file) {
+  scopes_.push_back(Scope{std::move(file), {}});
+  return scopes_.back();
+}
+
+Entity& SceneBuilder::makeEntity(std::string name, Entity* parent) {
+  Entity& e = world_.createEntity(std::move(name), parent);
+  if (!parent) {
+    // Roots stay hidden until every field is written.
+    e.setActive(false);
+    e.setScene(scene_);
+    show_.push_back(RootToShow{&e, true});
+    roots_.push_back(&e);
+  }
+  return e;
+}
+
+SceneBuilder::Chain SceneBuilder::extend(const Chain& chain, std::string_view name) const {
+  Chain out;
+  out.reserve(chain.size());
+  for (const ScopeLink& link : chain) out.push_back(ScopeLink{link.scope, join(link.path, name)});
+  return out;
+}
+
+void SceneBuilder::record(const Chain& chain, Entity& e) const {
+  for (const ScopeLink& link : chain) link.scope->paths.emplace(link.path, &e);
+}
+
+bool SceneBuilder::resolvePath(std::string_view raw, std::string_view fromFile, SourcePos at,
+                               std::string& out) {
+  std::string error;
+  if (ContentFiles::normalise(raw, out, error)) return true;
+  errors_.add(fromFile, at, error);
+  return false;
+}
+
+void SceneBuilder::buildScene(const std::string& path, SceneId scene) {
+  scene_ = scene;
+  std::vector<std::string> stack;
+  buildFile(path, {}, stack, {}, {});
+}
+
+void SceneBuilder::buildFile(const std::string& path, const Chain& outer,
+                             std::vector<std::string>& stack, std::string_view fromFile,
+                             SourcePos fromPos) {
+  if (std::find(stack.begin(), stack.end(), path) != stack.end()) {
+    errors_.add(fromFile, fromPos, "reference cycle: " + stackText(stack, path));
+    return;
+  }
+  const ContentDocument* doc = set_.load(library_.files(), path, errors_, fromFile, fromPos);
+  if (!doc) return;
+  const ContentNode& root = doc->root;
+  if (!root.isObject()) {
+    errors_.add(path, root.pos,
+                "wrong type: a scene file is an object with map, includes and entities, found " +
+                    std::string(describe(root)));
+    return;
+  }
+  Scope& scope = newScope(path);
+  Chain chain;
+  chain.push_back(ScopeLink{&scope, {}});
+  chain.insert(chain.end(), outer.begin(), outer.end());
+  stack.push_back(path);
+  for (const ContentMember& m : root.members) {
+    if (m.key == "map") {
+      std::string file;
+      if (!m.value.isString()) {
+        errors_.add(path, m.value.pos, "wrong type: map expects a file path, found " +
+                                           std::string(describe(m.value)));
+      } else if (resolvePath(m.value.text, path, m.value.pos, file)) {
+        buildFile(file, chain, stack, path, m.value.pos);
+      }
+    } else if (m.key == "includes") {
+      if (!m.value.isArray()) {
+        errors_.add(path, m.value.pos, "wrong type: includes expects a list of file paths");
+        continue;
+      }
+      for (const ContentNode& item : m.value.items) {
+        std::string file;
+        if (!item.isString()) {
+          errors_.add(path, item.pos, "wrong type: expected a file path, found " +
+                                          std::string(describe(item)));
+        } else if (resolvePath(item.text, path, item.pos, file)) {
+          buildFile(file, chain, stack, path, item.pos);
+        }
+      }
+    } else if (m.key == "entities") {
+      if (!m.value.isArray()) {
+        errors_.add(path, m.value.pos, "wrong type: entities expects a list of entities");
+        continue;
+      }
+      for (const ContentNode& item : m.value.items) buildEntity(item, nullptr, chain, stack, scope);
+    } else {
+      errors_.add(path, m.keyPos,
+                  "unknown key '" + m.key + "' (a scene file has map, includes, entities)");
+    }
+  }
+  stack.pop_back();
+}
+
+Entity* SceneBuilder::buildEntity(const ContentNode& entry, Entity* parent, const Chain& outer,
+                                  std::vector<std::string>& stack, Scope& scope) {
+  if (!entry.isObject()) {
+    errors_.add(scope.file, entry.pos,
+                "wrong type: expected an entity object, found " + std::string(describe(entry)));
+    return nullptr;
+  }
+  if (entry.find("template")) return placeTemplate(entry, parent, outer, stack, scope);
+  std::string name = "Entity";
+  if (const ContentNode* n = entry.find("name"); n && n->isString()) name = n->text;
+  Entity& e = makeEntity(name, parent);
+  const Chain chain = extend(outer, name);
+  record(chain, e);
+  applyEntityKeys(e, entry, chain, stack, scope, false);
+  return &e;
+}
+
+Entity* SceneBuilder::placeTemplate(const ContentNode& entry, Entity* parent, const Chain& outer,
+                                    std::vector<std::string>& stack, Scope& scope) {
+  const ContentNode& file = *entry.find("template");
+  std::string tpath;
+  if (!file.isString()) {
+    errors_.add(scope.file, file.pos, "wrong type: template expects a file path, found " +
+                                          std::string(describe(file)));
+    return nullptr;
+  }
+  if (!resolvePath(file.text, scope.file, file.pos, tpath)) return nullptr;
+  if (std::find(stack.begin(), stack.end(), tpath) != stack.end()) {
+    errors_.add(scope.file, file.pos, "reference cycle: " + stackText(stack, tpath));
+    return nullptr;
+  }
+  const ContentDocument* doc = set_.load(library_.files(), tpath, errors_, scope.file, file.pos);
+  if (!doc) return nullptr;
+  const ContentNode* rootEntry = doc->root.isObject() ? doc->root.find("entity") : nullptr;
+  if (!rootEntry || !rootEntry->isObject() || doc->root.members.size() != 1) {
+    errors_.add(tpath, doc->root.pos, "a template file is an object with one \"entity\"");
+    return nullptr;
+  }
+  if (rootEntry->find("template") || rootEntry->find("overrides")) {
+    errors_.add(tpath, rootEntry->pos,
+                "a template's own entity cannot place another template; place it as a child");
+    return nullptr;
+  }
+  Scope& tscope = newScope(tpath);
+  std::string templName = "Entity";
+  if (const ContentNode* n = rootEntry->find("name"); n && n->isString()) templName = n->text;
+  std::string placedName = templName;
+  if (const ContentNode* n = entry.find("name"); n && n->isString()) placedName = n->text;
+
+  // The template's file sees the root by its own name; the placing files by the placed one.
+  Entity& e = makeEntity(templName, parent);
+  Chain rootChain{ScopeLink{&tscope, templName}};
+  const Chain placed = extend(outer, placedName);
+  rootChain.insert(rootChain.end(), placed.begin(), placed.end());
+  record(rootChain, e);
+  stack.push_back(tpath);
+  applyEntityKeys(e, *rootEntry, rootChain, stack, tscope, false);
+  stack.pop_back();
+
+  const std::string placedPath = placed.empty() ? placedName : placed.front().path;
+  applyEntityKeys(e, entry, placed, stack, scope, true);
+  if (const ContentNode* overrides = entry.find("overrides")) {
+    if (!overrides->isObject()) {
+      errors_.add(scope.file, overrides->pos,
+                  "wrong type: overrides expects an object of entity paths");
+      return &e;
+    }
+    for (const ContentMember& o : overrides->members) {
+      Entity* target = nullptr;
+      if (o.key.empty() || o.key == ".") {
+        target = &e;
+      } else if (auto it = tscope.paths.find(join(templName, o.key)); it != tscope.paths.end()) {
+        target = it->second;
+      }
+      if (!target) {
+        errors_.add(scope.file, o.keyPos,
+                    "entity '" + placedPath + "': override of unknown entity '" + o.key +
+                        "' in template " + tpath);
+        continue;
+      }
+      if (!o.value.isObject()) {
+        errors_.add(scope.file, o.value.pos,
+                    "wrong type: an override is an object of entity keys, found " +
+                        std::string(describe(o.value)));
+        continue;
+      }
+      if (o.value.find("template") || o.value.find("overrides")) {
+        errors_.add(scope.file, o.value.pos, "an override cannot place a template");
+        continue;
+      }
+      const Chain patchChain = extend(outer, join(placedName, o.key));
+      applyEntityKeys(*target, o.value, patchChain, stack, scope, false);
+    }
+  }
+  return &e;
+}
+
+void SceneBuilder::applyEntityKeys(Entity& e, const ContentNode& entry, const Chain& chain,
+                                   std::vector<std::string>& stack, Scope& scope,
+                                   bool isPlacement) {
+  std::string path = e.name();
+  for (const ScopeLink& link : chain) {
+    if (link.scope == &scope) path = link.path;
+  }
+  auto wrong = [&](const ContentMember& m, std::string_view what) {
+    errors_.add(scope.file, m.value.pos,
+                "entity '" + path + "', " + m.key + ": wrong type: expected " + std::string(what) +
+                    ", found " + std::string(describe(m.value)));
+  };
+  for (const ContentMember& m : entry.members) {
+    const ContentNode& v = m.value;
+    if (m.key == "name") {
+      if (!v.isString()) wrong(m, "a string");
+      else e.setName(v.text);
+    } else if (m.key == "tag") {
+      if (!v.isString()) wrong(m, "a string");
+      else e.setTag(v.text);
+    } else if (m.key == "layer") {
+      if (v.kind != ContentNode::Kind::Int || v.integer < 0 || v.integer > kMaxLayer) {
+        wrong(m, "a layer number 0 to 31");
+      } else {
+        e.setLayer(static_cast<int>(v.integer));
+      }
+    } else if (m.key == "active") {
+      if (v.kind != ContentNode::Kind::Bool) {
+        wrong(m, "true or false");
+      } else if (!e.parent()) {
+        for (RootToShow& r : show_) {
+          if (r.entity == &e) r.active = v.boolean;
+        }
+      } else {
+        e.setActive(v.boolean);
+      }
+    } else if (m.key == "position" || m.key == "euler" || m.key == "scale") {
+      Vec3 value(0.0f);
+      if (!readVec3(v, value)) {
+        wrong(m, "a list of 3 numbers");
+      } else if (m.key == "position") {
+        e.transform().setLocalPosition(value);
+      } else if (m.key == "euler") {
+        e.transform().setLocalEulerAngles(value);
+      } else {
+        e.transform().setLocalScale(value);
+      }
+    } else if (m.key == "components") {
+      applyComponents(e, v, scope, path);
+    } else if (m.key == "children") {
+      if (!v.isArray()) {
+        wrong(m, "a list of entities");
+        continue;
+      }
+      for (const ContentNode& child : v.items) buildEntity(child, &e, chain, stack, scope);
+    } else if (m.key == "template" && isPlacement) {
+      // Handled by the placement.
+    } else if (m.key == "overrides" && isPlacement) {
+      // Handled by the placement, once the template is built.
+    } else {
+      errors_.add(scope.file, m.keyPos,
+                  "entity '" + path + "': unknown key '" + m.key + "' (an entity has " +
+                      std::string(kEntityKeys) + ")");
+    }
+  }
+}
+
+void SceneBuilder::applyComponents(Entity& e, const ContentNode& components, Scope& scope,
+                                   const std::string& path) {
+  if (!components.isObject()) {
+    errors_.add(scope.file, components.pos,
+                "entity '" + path + "', components: wrong type: expected an object of " +
+                    "component classes, found " + std::string(describe(components)));
+    return;
+  }
+  for (const ContentMember& m : components.members) {
+    std::string_view className = m.key;
+    int ordinal = 1;
+    if (auto hash = m.key.find('#'); hash != std::string::npos) {
+      className = std::string_view(m.key).substr(0, hash);
+      const char* begin = m.key.data() + hash + 1;
+      const char* end = m.key.data() + m.key.size();
+      auto [ptr, ec] = std::from_chars(begin, end, ordinal);
+      if (ec != std::errc() || ptr != end || ordinal < 1) {
+        errors_.add(scope.file, m.keyPos,
+                    "entity '" + path + "': bad component key '" + m.key +
+                        "' (write Class or Class#2, Class#3 for further ones)");
+        continue;
+      }
+    }
+    const ComponentClass* cls = world_.registry().find(className);
+    if (!cls) {
+      errors_.add(scope.file, m.keyPos,
+                  "entity '" + path + "': unknown component '" + std::string(className) + "'");
+      continue;
+    }
+    if (!m.value.isObject() && m.value.kind != ContentNode::Kind::Null) {
+      errors_.add(scope.file, m.value.pos,
+                  "entity '" + path + "', component '" + m.key +
+                      "': wrong type: expected an object of fields, found " +
+                      std::string(describe(m.value)));
+      continue;
+    }
+    Component* target = nullptr;
+    int seen = 0;
+    for (const auto& c : e.components()) {
+      if (c->componentClass() == cls && ++seen == ordinal) {
+        target = c.get();
+        break;
+      }
+    }
+    if (!target) {
+      if (seen != ordinal - 1) {
+        errors_.add(scope.file, m.keyPos,
+                    "entity '" + path + "': component '" + m.key + "' comes before " +
+                        std::string(className) + "#" + std::to_string(seen + 1));
+        continue;
+      }
+      target = &e.addComponent(*cls);
+    }
+    if (m.value.isObject()) queueFields(*target, m.value, scope, path);
+  }
+}
+
+void SceneBuilder::queueFields(Component& c, const ContentNode& fields, Scope& scope,
+                               const std::string& path) {
+  const ComponentClass& cls = *c.componentClass();
+  for (const ContentMember& m : fields.members) {
+    const FieldInfo* field = cls.field(m.key);
+    if (!field) {
+      errors_.add(scope.file, m.keyPos,
+                  "entity '" + path + "': unknown field '" + m.key + "' of component '" +
+                      cls.name() + "'");
+      continue;
+    }
+    pending_.push_back(PendingField{&c, field, &m.value, &scope, path, cls.name()});
+  }
+}
+
+Entity* SceneBuilder::templateEntity(const std::string& path, std::string_view fromFile,
+                                     SourcePos at, std::string& error) {
+  if (auto it = templates_->prototypes.find(path); it != templates_->prototypes.end()) {
+    if (Entity* e = it->second.get()) return e;
+  }
+  if (!templates_->holder) {
+    // Prototypes live under a hidden holder: they keep their own active flag for the
+    // copies, yet never run themselves.
+    Entity& holder = world_.createEntity("templates");
+    holder.setActive(false);
+    holder.setScene(sharedTemplates_ ? holderScene_ : scene_);
+    templates_->holder = &holder;
+  }
+  Scope& scope = newScope(std::string(fromFile.empty() ? path : fromFile));
+  std::vector<std::string> stack;
+  ContentNode entry;
+  entry.kind = ContentNode::Kind::Object;
+  ContentNode file;
+  file.kind = ContentNode::Kind::String;
+  file.text = path;
+  file.pos = at;
+  entry.members.push_back(ContentMember{"template", at, std::move(file)});
+  Entity* e = placeTemplate(entry, templates_->holder.get(), {}, stack, scope);
+  if (!e) {
+    error = "template '" + path + "' is missing or broken";
+    return nullptr;
+  }
+  templates_->prototypes[path] = e;
+  return e;
+}
+
+void SceneBuilder::useTemplateCache(TemplateCache& cache, SceneId holderScene) {
+  templates_ = &cache;
+  holderScene_ = holderScene;
+  sharedTemplates_ = true;
+}
+
+Entity* SceneBuilder::buildTemplate(const std::string& path, SceneId scene) {
+  scene_ = scene;
+  std::string error;
+  Entity* e = templateEntity(path, {}, {}, error);
+  return e;
+}
+
+void SceneBuilder::finish(bool activate) {
+  // Field writes may build further templates, which queue more writes: run until none is left.
+  for (std::size_t i = 0; i < pending_.size(); ++i) {
+    const PendingField p = pending_[i];
+    if (!p.component->alive()) continue;
+    BuilderResolver resolver(*this, *p.scope);
+    FieldProblem problem;
+    if (!readField(world_.registry(), *p.field->type, p.field->in(*p.component), *p.value,
+                   resolver, problem)) {
+      errors_.add(p.scope->file, problem.pos,
+                  "entity '" + p.entityPath + "', " + p.className + "." + p.field->name + ": " +
+                      problem.message);
+    }
+  }
+  pending_.clear();
+  if (activate) {
+    for (RootToShow& r : show_) {
+      if (Entity* e = r.entity.get()) e->setActive(r.active);
+    }
+  }
+  show_.clear();
+}
+
+}  // namespace rs

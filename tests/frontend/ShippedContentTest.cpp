@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "app/Game.h"
+#include "platform/core/Entity.h"
+#include "platform/audio/RegisterAudio.h"
+#include "platform/physics/RegisterPhysics.h"
+#include "platform/render/RegisterRender.h"
+#include "platform/scene/RegisterScene.h"
+#include "platform/scene/SceneList.h"
+#include "platform/scene/ValidateContent.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/RegisterUi.h"
+#include "frontend/Dbonus_Acast.h"
+#include "platform/core/World.h"
+#include "platform/scene/ContentLibrary.h"
+#include "platform/scene/ContentSceneManager.h"
+
+namespace rs {
+namespace {
+
+// Every class of the game: the shipped content names classes of every subsystem.
+void registerAll(Registry& registry) { registerGame(registry); }
+
+// The game's own content folder passes the content check, and its scene list follows the
+// index scheme the routing relies on.
+TEST(ShippedContent, PassesTheContentCheck) {
+  Registry registry;
+  registerAll(registry);
+  std::vector<std::string> errors;
+  const bool ok = validateContent(registry, RS_CONTENT_DIR, errors);
+  for (const std::string& e : errors) ADD_FAILURE() << e;
+  EXPECT_TRUE(ok);
+
+  ContentErrors listErrors;
+  const SceneList list = SceneList::read(ContentFiles(RS_CONTENT_DIR), kSceneListFile, listErrors);
+  ASSERT_GE(list.count(), 3);
+  EXPECT_EQ(list.at(0)->name, "main menu");
+  EXPECT_EQ(list.at(1)->name, "Loading");
+  EXPECT_EQ(list.indexOf("Level1"), 2);  // HUD index 0 -> scene 2
+  EXPECT_EQ(list.indexOf("Level2"), 3);
+}
+
+// A player's trip with the shipped scenes: the menu's Sea button leads through the loading
+// screen, whose bar and percentage show the load, into level 1; its menu button leads back.
+TEST(ShippedContent, MenuButtonGoesThroughTheLoadingScreenIntoTheLevelAndBack) {
+  Registry registry;
+  registerAll(registry);
+  Dbonus_Acast::resetHandOver();
+  World world(registry);
+  ContentLibrary library(registry, RS_CONTENT_DIR);
+  ContentErrors errors;
+  ContentSceneManager scenes(world, library,
+                             SceneList::read(library.files(), kSceneListFile, errors));
+  world.services().scenes = &scenes;
+  // Frames of a real game take time; the background reader needs some.
+  auto frame = [&] {
+    world.runFrame(1.0 / 60.0);
+    scenes.tick();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  };
+  scenes.loadScene(0);
+  scenes.tick();
+  frame();
+  ASSERT_NE(world.find("Play Sea"), nullptr);
+  world.find("Play Sea")->getComponent<Button>()->click();
+  frame();
+  EXPECT_EQ(scenes.activeSceneIndex(), 1);
+  ASSERT_NE(world.find("Percent"), nullptr);
+  Label& percent = *world.find("Percent")->getComponent<Label>();
+  Image& bar = *world.find("Bar")->getComponent<Image>();
+  std::string lastText;
+  float lastFill = 0.0f;
+  for (int i = 0; i < 3000 && scenes.activeSceneIndex() == 1; ++i) {
+    world.runFrame(1.0 / 60.0);
+    lastText = percent.text;  // what the last frame of the loading screen showed
+    lastFill = bar.fillAmount;
+    scenes.tick();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  EXPECT_EQ(scenes.activeSceneIndex(), 2);  // Level1, HUD index 0
+  EXPECT_EQ(lastText, "100%");
+  EXPECT_FLOAT_EQ(lastFill, 1.0f);
+  ASSERT_NE(world.find("Back To Menu"), nullptr);
+  EXPECT_EQ(world.find("Watchtower 1")->scene(), 2);
+
+  world.find("Back To Menu")->getComponent<Button>()->click();
+  for (int i = 0; i < 3000 && scenes.activeSceneIndex() != 0; ++i) frame();
+  EXPECT_EQ(scenes.activeSceneIndex(), 0);
+  EXPECT_NE(world.find("Play Sea"), nullptr);
+  for (const ContentError& e : scenes.errors().list()) ADD_FAILURE() << e.text();
+  world.clear();
+}
+
+}  // namespace
+}  // namespace rs

@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include "SceneFixture.h"
+
+namespace rs::test {
+namespace {
+
+TEST_F(SceneTest, BuildsEntitiesWithEveryKindOfField) {
+  folder.write("data/probes.json", R"({"ProbeData": {"Strong": {"power": 9}}})");
+  folder.write("s.json", R"({
+    "entities": [
+      {"name": "Root", "tag": "P", "layer": 3, "position": [1, 2, 3], "euler": [0, 90, 0],
+       "scale": [2, 2, 2],
+       "components": {"Probe": {
+          "count": 4, "speed": 2.5, "flag": true, "label": "hi", "offset": [1, 0, -1],
+          "turn": [0, 90, 0], "tint": "#ff000080", "mood": "Angry",
+          "target": "Root/Arm/Hand", "buddy": "Other", "numbers": [1, 2, 3],
+          "points": ["Other", "Root/Arm"], "data": "Strong",
+          "onClick": {"target": "Other", "operation": "Fire", "argument": 2}}},
+       "children": [{"name": "Arm", "active": false, "children": [{"name": "Hand"}]}]},
+      {"name": "Other", "components": {"Probe": {}}}
+    ]})");
+  ASSERT_TRUE(build("s.json").empty());
+  Probe* p = probeAt("Root");
+  ASSERT_NE(p, nullptr);
+  Entity& root = p->entity();
+  EXPECT_EQ(root.tag(), "P");
+  EXPECT_EQ(root.layer(), 3);
+  EXPECT_EQ(root.transform().localPosition(), Vec3(1, 2, 3));
+  EXPECT_NEAR(root.transform().localEulerAngles().y, 90.0f, 1e-3f);
+  EXPECT_EQ(root.transform().localScale(), Vec3(2, 2, 2));
+  EXPECT_EQ(p->count, 4);
+  EXPECT_FLOAT_EQ(p->speed, 2.5f);
+  EXPECT_TRUE(p->flag);
+  EXPECT_EQ(p->label, "hi");
+  EXPECT_EQ(p->offset, Vec3(1, 0, -1));
+  EXPECT_NEAR(toEuler(p->turn).y, 90.0f, 1e-3f);
+  EXPECT_FLOAT_EQ(p->tint.r, 1.0f);
+  EXPECT_NEAR(p->tint.a, 128.0f / 255.0f, 1e-6f);
+  EXPECT_EQ(p->mood, Mood::Angry);
+  Entity* hand = p->target.get();
+  ASSERT_NE(hand, nullptr);
+  EXPECT_EQ(hand->name(), "Hand");
+  EXPECT_FALSE(hand->activeInHierarchy());  // under the hidden Arm
+  EXPECT_EQ(p->buddy.get(), probeAt("Other"));
+  EXPECT_EQ(p->numbers, (std::vector<int>{1, 2, 3}));
+  ASSERT_EQ(p->points.size(), 2u);
+  Entity* arm = p->points[1].get();
+  ASSERT_NE(arm, nullptr);
+  EXPECT_EQ(arm->name(), "Arm");
+  ASSERT_NE(p->data, nullptr);
+  EXPECT_EQ(p->data->power, 9);
+  // Fields are in place before the creation hooks run.
+  EXPECT_TRUE(p->targetSetAtAwake);
+  EXPECT_TRUE(root.activeInHierarchy());
+  world.callOperation(*p->onClick.target, p->onClick.component, p->onClick.operation,
+                      p->onClick.argument);
+  EXPECT_EQ(probeAt("Other")->fired, 2);
+}
+
+TEST_F(SceneTest, TemplatesKeepTheirReferencesInsideEachCopyAndTakeOverrides) {
+  // Inner references of a template point inside each placed copy, also when the copy is
+  // renamed; overrides reach into children and into nested templates.
+  folder.write("templates/Barrel.json", R"({"entity": {"name": "Barrel",
+      "components": {"Probe": {"count": 1, "target": "Barrel/Tip"}},
+      "children": [{"name": "Tip"}]}})");
+  folder.write("templates/Turret.json", R"({"entity": {"name": "Turret",
+      "components": {"Probe": {"target": "Turret/Gun", "label": "turret"}},
+      "children": [{"template": "templates/Barrel.json", "name": "Gun"}]}})");
+  folder.write("level.json", R"({"entities": [
+      {"name": "Player"},
+      {"template": "templates/Turret.json", "name": "T1", "position": [5, 0, 0]},
+      {"template": "templates/Turret.json", "name": "T2",
+       "components": {"Probe": {"label": "boss", "buddy": "T1"}},
+       "overrides": {"Gun": {"components": {"Probe": {"count": 7, "target": "Player"}}},
+                     "Gun/Tip": {"active": false}}}
+    ]})");
+  ASSERT_TRUE(build("level.json").empty());
+  std::vector<Entity*> all;
+  world.allEntities(all);
+  Entity* t1 = world.find("T1");
+  Entity* t2 = world.find("T2");
+  ASSERT_TRUE(t1 && t2);
+  Probe* p1 = t1->getComponent<Probe>();
+  Probe* p2 = t2->getComponent<Probe>();
+  EXPECT_EQ(t1->transform().localPosition(), Vec3(5, 0, 0));
+  ASSERT_NE(p1->target, nullptr);
+  EXPECT_EQ(p1->target.get(), t1->findChild("Gun"));
+  EXPECT_EQ(p2->target.get(), t2->findChild("Gun"));
+  EXPECT_EQ(p1->label, "turret");
+  EXPECT_EQ(p2->label, "boss");
+  EXPECT_EQ(p2->buddy.get(), p1);
+  Probe* gun1 = t1->findChild("Gun")->getComponent<Probe>();
+  Probe* gun2 = t2->findChild("Gun")->getComponent<Probe>();
+  EXPECT_EQ(gun1->count, 1);
+  EXPECT_EQ(gun1->target.get(), t1->findChild("Gun/Tip"));
+  EXPECT_EQ(gun2->count, 7);
+  EXPECT_EQ(gun2->target.get(), world.find("Player"));
+  EXPECT_TRUE(t1->findChild("Gun/Tip")->activeSelf());
+  EXPECT_FALSE(t2->findChild("Gun/Tip")->activeSelf());
+}
+
+TEST_F(SceneTest, TemplateFieldGivesAHiddenPrototypeWhoseCopiesRemapReferences) {
+  folder.write("templates/Shot.json", R"({"entity": {"name": "Shot",
+      "components": {"Probe": {"target": "Shot/Trail"}}, "children": [{"name": "Trail"}]}})");
+  folder.write("s.json", R"({"entities": [
+      {"name": "Gun", "components": {"Probe": {"target": {"template": "templates/Shot.json"}}}},
+      {"name": "Gun2", "components": {"Probe": {"target": {"template": "templates/Shot.json"}}}}
+    ]})");
+  ASSERT_TRUE(build("s.json").empty());
+  Probe* gun = probeAt("Gun");
+  ASSERT_NE(gun->target, nullptr);
+  Entity& prototype = *gun->target;
+  EXPECT_EQ(probeAt("Gun2")->target.get(), &prototype);  // built once, shared
+  EXPECT_TRUE(prototype.activeSelf());
+  EXPECT_FALSE(prototype.activeInHierarchy());  // never runs itself
+  EXPECT_EQ(world.find("Shot"), nullptr);
+  Entity& copy = world.instantiate(prototype);
+  EXPECT_TRUE(copy.activeInHierarchy());
+  EXPECT_EQ(copy.getComponent<Probe>()->target.get(), copy.findChild("Trail"));
+}
+
+TEST_F(SceneTest, TemplateThatPlacesItselfIsACycleNotAHang) {
+  folder.write("templates/Loop.json", "{\"entity\": {\"name\": \"Loop\",\n"
+                                      "\"children\": [{\"template\": \"templates/Loop.json\"}]}}");
+  folder.write("s.json", R"({"entities": [{"template": "templates/Loop.json"}]})");
+  const auto errors = build("s.json");
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_EQ(errors[0].rfind("templates/Loop.json:2:", 0), 0u) << errors[0];
+  EXPECT_NE(errors[0].find("reference cycle: templates/Loop.json -> templates/Loop.json"),
+            std::string::npos);
+  EXPECT_NE(world.find("Loop"), nullptr);  // what could be built was built
+}
+
+TEST_F(SceneTest, LevelTakesMapAndIncludesAndReachesTheirEntities) {
+  folder.write("maps/Sea.json", R"({"entities": [{"name": "Water", "tag": "W"}]})");
+  folder.write("common/Hud.json", R"({"entities": [{"name": "Hud"}]})");
+  folder.write("level.json", R"({"map": "maps/Sea.json", "includes": ["common/Hud.json"],
+      "entities": [{"name": "Spawner", "components": {"Probe": {"target": "Water"}}}]})");
+  ASSERT_TRUE(build("level.json").empty());
+  ASSERT_NE(world.find("Hud"), nullptr);
+  EXPECT_EQ(probeAt("Spawner")->target.get(), world.findWithTag("W"));
+}
+
+}  // namespace
+}  // namespace rs::test

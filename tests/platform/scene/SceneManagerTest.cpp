@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "SceneFixture.h"
+#include "platform/scene/ContentSceneManager.h"
+
+namespace rs::test {
+namespace {
+
+class SceneManagerTest : public SceneTest {
+ protected:
+  SceneManagerTest() {
+    folder.write("scenes.json", R"({"scenes": [
+        {"name": "main menu", "file": "scenes/Menu.json"},
+        {"name": "Loading", "file": "scenes/Loading.json"},
+        {"name": "Sea", "file": "scenes/Sea.json"},
+        {"name": "Overlay", "file": "scenes/Overlay.json"}]})");
+    folder.write("scenes/Menu.json", R"({"entities": [{"name": "Menu"}, {"name": "Music"},
+        {"name": "Spawner", "components": {"Probe": {"target": {"template": "templates/Boat.json"}}}}]})");
+    folder.write("scenes/Loading.json", R"({"entities": [{"name": "Bar"}]})");
+    folder.write("templates/Boat.json", R"({"entity": {"name": "Boat"}})");
+    folder.write("scenes/Sea.json", R"({"entities": [{"name": "Water"},
+        {"template": "templates/Boat.json"}]})");
+    folder.write("scenes/Overlay.json", R"({"entities": [{"name": "Shop"}]})");
+    ContentErrors errors;
+    manager = std::make_unique<ContentSceneManager>(
+        world, library, SceneList::read(library.files(), "scenes.json", errors));
+    EXPECT_TRUE(errors.empty());
+  }
+
+  // Ticks until the load is read (or a second has passed).
+  void waitUntilRead(const SceneLoad& load) {
+    for (int i = 0; i < 1000 && load.progress() < 0.9f; ++i) {
+      manager->tick();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+  }
+
+  std::unique_ptr<ContentSceneManager> manager;
+};
+
+TEST_F(SceneManagerTest, LoadsByNameBetweenFramesAndKeepsMarkedEntities) {
+  manager->loadScene("main menu");
+  EXPECT_EQ(world.find("Menu"), nullptr);  // not in the middle of a frame
+  manager->tick();
+  ASSERT_NE(world.find("Menu"), nullptr);
+  EXPECT_EQ(manager->activeSceneIndex(), 0);
+  EXPECT_EQ(world.find("Menu")->scene(), 0);
+  manager->keepAcrossLoads(*world.find("Music"));
+  manager->loadScene(2);
+  manager->tick();
+  EXPECT_EQ(world.find("Menu"), nullptr);
+  EXPECT_NE(world.find("Music"), nullptr);
+  EXPECT_NE(world.find("Water"), nullptr);
+  EXPECT_NE(world.find("Boat"), nullptr);
+  EXPECT_EQ(manager->activeSceneIndex(), 2);
+  manager->loadScene("No such scene");
+  manager->loadScene(17);
+  manager->tick();
+  EXPECT_EQ(manager->activeSceneIndex(), 2);
+  EXPECT_TRUE(manager->errors().empty());
+}
+
+TEST_F(SceneManagerTest, KeptEntitiesKeepTheirTemplatePrototypes) {
+  manager->loadScene(0);
+  manager->tick();
+  Probe* spawner = probeAt("Spawner");
+  ASSERT_NE(spawner->target, nullptr);
+  Entity* prototype = spawner->target.get();
+  manager->keepAcrossLoads(spawner->entity());
+  manager->loadScene(2);
+  manager->tick();
+  EXPECT_EQ(spawner->target.get(), prototype);
+  Entity& copy = world.instantiate(*prototype);
+  EXPECT_EQ(copy.name(), "Boat");
+  EXPECT_TRUE(copy.activeInHierarchy());
+  manager->loadScene(0);  // the menu again: the same prototype, not a second one
+  manager->tick();
+  EXPECT_EQ(probeAt("Spawner")->target.get(), prototype);
+}
+
+TEST_F(SceneManagerTest, BackgroundLoadHoldsAtNinetyTenthsUntilReleased) {
+  manager->loadScene(1);
+  manager->tick();
+  auto load = manager->loadSceneAsync(2);
+  load->setAllowSceneActivation(false);
+  waitUntilRead(*load);
+  EXPECT_FLOAT_EQ(load->progress(), 0.9f);
+  for (int i = 0; i < 3; ++i) manager->tick();
+  EXPECT_FALSE(load->isDone());
+  EXPECT_EQ(world.find("Water"), nullptr);
+  EXPECT_NE(world.find("Bar"), nullptr);
+  load->setAllowSceneActivation(true);
+  manager->tick();
+  EXPECT_TRUE(load->isDone());
+  EXPECT_NE(world.find("Water"), nullptr);
+  EXPECT_EQ(world.find("Bar"), nullptr);
+  EXPECT_EQ(manager->activeSceneIndex(), 2);
+}
+
+TEST_F(SceneManagerTest, AdditiveOverlayComesAndGoesAndBadIndexFails) {
+  manager->loadScene(0);
+  manager->tick();
+  manager->loadScene(3, LoadMode::Additive);
+  manager->tick();
+  EXPECT_NE(world.find("Shop"), nullptr);
+  EXPECT_NE(world.find("Menu"), nullptr);
+  EXPECT_EQ(manager->activeSceneIndex(), 0);
+  auto unload = manager->unloadSceneAsync(3);
+  EXPECT_FALSE(unload->isDone());
+  manager->tick();
+  EXPECT_TRUE(unload->isDone());
+  EXPECT_EQ(world.find("Shop"), nullptr);
+  EXPECT_NE(world.find("Menu"), nullptr);
+
+  auto bad = manager->loadSceneAsync(99);
+  EXPECT_TRUE(bad->failed());
+  manager->tick();
+  EXPECT_FALSE(bad->isDone());
+}
+
+}  // namespace
+}  // namespace rs::test
