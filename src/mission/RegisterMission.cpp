@@ -1,0 +1,34 @@
+#include "mission/RegisterMission.h"
+
+#include "mission/UIGameController.h"
+#include "platform/core/Registry.h"
+
+namespace rs {
+
+void registerMission(Registry& registry) {
+  registry.add<UIGameController>("UIGameController")
+      .field("heli", &UIGameController::heli)
+      .field("heliui", &UIGameController::heliui)
+      .field("boost", &UIGameController::boost)
+      .field("Joystic", &UIGameController::Joystic)
+      .field("Tilt", &UIGameController::Tilt)
+      .field("time", &UIGameController::time)
+      .field("Rtime", &UIGameController::Rtime)
+      .field("fillimage", &UIGameController::fillimage)
+      .field("fuel", &UIGameController::fuel)
+      .field("reloadtime", &UIGameController::reloadtime)
+      .field("megbar", &UIGameController::megbar)
+      .field("ison", &UIGameController::ison)
+      .field("max", &UIGameController::max)
+      .field("min", &UIGameController::min)
+      .field("level_index", &UIGameController::level_index)
+      .operation("Down", &UIGameController::Down)
+      .operation("FUp", &UIGameController::FUp)
+      .operation("Ddown", &UIGameController::Ddown)
+      .operation("BUp", &UIGameController::BUp)
+      .operation("JoyDend", &UIGameController::JoyDend)
+      .operation("Boost", &UIGameController::Boost)
+      .operation("Boster_data", &UIGameController::Boster_data);
+}
+
+}  // namespace rs

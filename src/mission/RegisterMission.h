@@ -1,0 +1,10 @@
+#pragma once
+
+namespace rs {
+
+class Registry;
+
+// The mission flow's components.
+void registerMission(Registry& registry);
+
+}  // namespace rs

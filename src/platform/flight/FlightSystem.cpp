@@ -1,0 +1,35 @@
+#include "platform/flight/FlightSystem.h"
+
+#include "platform/core/Entity.h"
+
+namespace rs {
+
+void FlightSystem::fixedUpdate() {
+  const float step = time().deltaTime();
+  Transform& t = transform();
+  t.rotate(Vec3(axis_.y * pitchRate * step, turn_ * turnRate * step,
+                -axis_.x * rollRate * step));
+  if (SimpleControl && axis_.x == 0.0f) {
+    // Level the wings gently when the stick is centred.
+    Vec3 e = t.eulerAngles();
+    e.z = lerpAngle(e.z, 0.0f, step);
+    t.setEulerAngles(e);
+  }
+  t.translate(axis::forward * speed * step);
+}
+
+}  // namespace rs
+
+namespace rs {
+
+void registerFlight(Registry& registry) {
+  registry.add<FlightSystem>("FlightSystem")
+      .field("speed", &FlightSystem::speed)
+      .field("rollRate", &FlightSystem::rollRate)
+      .field("pitchRate", &FlightSystem::pitchRate)
+      .field("turnRate", &FlightSystem::turnRate)
+      .field("SimpleControl", &FlightSystem::SimpleControl)
+      .operation("TurnControl", &FlightSystem::TurnControl);
+}
+
+}  // namespace rs

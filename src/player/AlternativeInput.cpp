@@ -1,0 +1,160 @@
+#include "player/AlternativeInput.h"
+
+#include <cmath>
+
+#include "mission/UIGameController.h"
+#include "platform/core/Entity.h"
+#include "platform/flight/FlightSystem.h"
+#include "platform/input/Input.h"
+#include "platform/physics/Rigidbody.h"
+#include "player/FlightInput.h"
+
+namespace rs {
+
+std::int32_t Controller::Button_press = 7;
+
+namespace {
+
+Vec3 rawAccelerometer(const Component& c) {
+  const Input* input = c.services().input;
+  return input ? input->acceleration() : Vec3(0.0f, 0.0f, -1.0f);
+}
+
+constexpr float kSpeedStep = 0.03f;
+constexpr float kTurnInput = 0.15f;
+
+}  // namespace
+
+void Controller::calibrate(float a) {
+  if (a < -0.65f) {
+    mintlit = a - diff;
+    maxtlit = a + diff;
+    if (a + diff < -1.0f) {
+      mintlit = -0.8f;
+      maxtlit = -0.99f;
+    }
+  }
+  if (a > -0.65f) {
+    mintlit = a - diff;
+    maxtlit = a + diff;
+    if (a + diff > 1.0f) {
+      mintlit = 0.8f;
+      maxtlit = 0.99f;
+    }
+  }
+  if (a > 0.01f && a < 1.0f) {
+    mintlit = a - diff;
+    maxtlit = a;
+  }
+}
+
+void Controller::start() {
+  Button_press = 7;
+  calibrate(rawAccelerometer(*this).z);
+}
+
+void Controller::turn(float direction) {
+  if (Rigidbody* model = HelicopterModel.get()) {
+    model->addRelativeTorque(axis::up * tiltforce * direction);
+  }
+  hTilt.x = lerp(hTilt.x, TurnTiltForce * direction, time().deltaTime());
+}
+
+void Controller::move(float unitsPerSecond) {
+  transform().translate(axis::forward * unitsPerSecond * time().deltaTime());
+}
+
+void Controller::tiltModel(bool turning) {
+  Rigidbody* model = HelicopterModel.get();
+  if (!model) return;
+  Transform& t = model->transform();
+  const Vec3 local = t.localEulerAngles();
+  if (!turning) {
+    hTilt.x = lerp(hTilt.x, hMove.y * TurnTiltForce, time().deltaTime());
+    aa = local.x;
+  }
+  t.setLocalEulerAngles(Vec3(aa, local.y, -hTilt.x));
+}
+
+void Controller::fixedUpdate() {
+  const Vec3 acc = rawAccelerometer(*this);
+  speed = std::clamp(speed, -3.0f, 4.0f);
+  if (acc.z < maxtlit) {
+    speed += kSpeedStep;
+  } else if (acc.z > mintlit) {
+    speed -= kSpeedStep;
+  }
+  bool turning = false;
+  if (acc.x > kTurnInput) {
+    turn(1.0f);
+    turning = true;
+  } else if (acc.x < -kTurnInput) {
+    turn(-1.0f);
+    turning = true;
+  }
+  if (const Input* input = services().input) {
+    if (input->getKey(Key::Up)) speed += kSpeedStep;
+    if (input->getKey(Key::Down)) speed -= kSpeedStep;
+    if (input->getKey(Key::Right)) {
+      turn(1.0f);
+      turning = true;
+    }
+    if (input->getKey(Key::Left)) {
+      turn(-1.0f);
+      turning = true;
+    }
+  }
+
+  const float typeSpeed = H ? static_cast<float>(H->speed) : 0.0f;
+  if (Button_press == 1) {
+    move(typeSpeed);
+  } else if (Button_press == 2) {
+    move(-typeSpeed / 2.0f);
+  }
+  if (Button_press == 0) {
+    move(0.3f);
+    if (par1 && par1->activeSelf()) par1->setActive(false);
+  }
+  if (Button_press == 3) move(-0.2f);
+  if (Button_press == 4) {
+    move(static_cast<float>(UIGameController::speed));
+    if (par1 && !par1->activeSelf()) par1->setActive(true);
+  }
+
+  Vec3 p = transform().position();
+  p.y = std::clamp(p.y, Min_Altitude, std::max(Min_Altitude, Max_Altitude));
+  transform().setPosition(p);
+  // The nose follows the speed: atan gives radians, the rotation takes degrees.
+  const float pitch = 2.0f * std::atan(speed / 20.0f) * kRadToDeg;
+  transform().setRotation(fromEuler(Vec3(pitch, 0.0f, 0.0f)));
+  tiltModel(turning);
+}
+
+void PlayerController::update() {
+  FlightSystem* system = flight.get();
+  if (!Active || !Acceleration || !system) return;
+  const Vec3 acc = rawAccelerometer(*this);
+  const Vec2 axisValue = Vec2(acc.x, (acc.y + 0.3f) * 0.5f) * AccelerationSensitivity;
+  system->FixAxes(Vec3(0.0f, 0.0f, 1.0f));
+  system->AxisControl(axisValue);
+  system->TurnControl(axisValue.x);
+  system->SimpleControl = SimpleControl;
+}
+
+void PlayerMoveController::update() {
+  const float x = joystickDeflection(*this).x;
+  if (x > 0.5f || x < -0.5f) transform().rotate(axis::up, x / 1.5f, Space::World);
+}
+
+void aceloro::update() {
+  xValue = std::clamp(xValue, -xValueMinMax, xValueMinMax);
+  yValue = std::clamp(yValue, -yValueMinMax, yValueMinMax);
+  const float filter =
+      std::clamp(AccelerometerUpdateInterval / LowPassKernelWidthInSeconds, 0.0f, 1.0f);
+  lowPassValue = lerp(lowPassValue, rawAccelerometer(*this), filter);
+  xValue += lowPassValue.x;
+  yValue += lowPassValue.y;
+  transform().setRotation(glm::normalize(Quat(cameraSpeed, yValue, xValue, 0.0f)));
+}
+
+}  // namespace rs

@@ -1,0 +1,29 @@
+#include "player/GamePlayer_Selection.h"
+
+#include "platform/core/Entity.h"
+
+namespace rs {
+
+Ref<GamePlayer_Selection> GamePlayer_Selection::instance;
+
+void GamePlayer_Selection::start() {
+  gameplayer = &entity();
+  if (M1) Old = M1->shader;
+  instance = this;
+}
+
+void GamePlayer_Selection::update() {
+  if (!instance) instance = this;
+}
+
+void GamePlayer_Selection::Shader_Aply(int change) {
+  if (change != 0) {
+    if (h_collider) h_collider->setEnabled(false);
+    if (M1 && M2) M1->shader = M2->shader;
+  } else {
+    if (h_collider) h_collider->setEnabled(true);
+    if (M1) M1->shader = Old;
+  }
+}
+
+}  // namespace rs

@@ -1,0 +1,28 @@
+#pragma once
+// The player registry on every helicopter: how everything else finds the player's entity and
+// hit collider, and the switch between the normal and the shield look.
+
+#include "platform/core/Component.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/render/Material.h"
+
+namespace rs {
+
+class GamePlayer_Selection : public Component {
+ public:
+  Ref<Entity> gameplayer;
+  Ref<BoxCollider> h_collider;
+  AssetRef<Material> M1;  // the body's material
+  AssetRef<Material> M2;  // its shader gives the shield look
+  AssetRef<Shader> Old;   // M1's shader at start, given back after the shield
+
+  static Ref<GamePlayer_Selection> instance;
+
+  void start() override;
+  void update() override;
+
+  // Non-zero: untouchable, shield look. Zero: hit collider on, normal look.
+  void Shader_Aply(int change);
+};
+
+}  // namespace rs

@@ -1,0 +1,85 @@
+#include "player/player_switch.h"
+
+#include "platform/core/Entity.h"
+#include "platform/core/World.h"
+#include "platform/prefs/Preferences.h"
+#include "player/HeliChoice.h"
+
+namespace rs {
+
+std::int32_t HeliChoice::code = 2;
+std::int32_t player_switch::helicount = 0;
+
+namespace {
+
+constexpr std::int32_t kFirstCode = 2;
+constexpr std::int32_t kLastCode = 8;
+constexpr int kAttackType = 6;
+
+void writeHelicopterFlag(const Component& c, std::int32_t value) {
+  if (Preferences* prefs = c.services().prefs) prefs->setInt("helicopter", value);
+}
+
+}  // namespace
+
+int helicopterType(std::int32_t code) {
+  return code >= kFirstCode && code <= kLastCode ? code - 1 : 0;
+}
+
+Entity* player_switch::templateFor(int type) const {
+  switch (type) {
+    case 1: return Gazzel.get();
+    case 2: return Warsong.get();
+    case 3: return Bomer.get();
+    case 4: return Cobra.get();
+    case 5: return MI17.get();
+    case 6: return Attack.get();
+    case 7: return Apachi.get();
+    default: return nullptr;
+  }
+}
+
+void player_switch::start() {
+  const int type = helicopterType(HeliChoice::code);
+  if (type == 0) return;  // no helicopter: the mission runs without a player
+  helicount = type;
+  Entity* source = templateFor(type);
+  if (source) {
+    const Entity* at = Plyer_position.get();
+    const Vec3 position = at ? at->transform().position() : transform().position();
+    const Quat rotation = at ? at->transform().rotation() : transform().rotation();
+    Entity& spawned = world().instantiate(*source, position, rotation);
+    spawned.setActive(true);
+  } else {
+    log("player_switch: no template for helicopter type " + std::to_string(type));
+  }
+  writeHelicopterFlag(*this, 0);
+}
+
+Entity* playerswitch::entityFor(int type) const {
+  switch (type) {
+    case 1: return Gazzel.get();
+    case 2: return Warsong.get();
+    case 3: return Bomer.get();
+    case 4: return Cobra.get();
+    case 5: return MI17.get();
+    case 6: return Attack.get();
+    case 7: return Apachi.get();
+    default: return nullptr;
+  }
+}
+
+void playerswitch::awake() {
+  for (int type = 1; type <= 7; ++type) {
+    if (Entity* e = entityFor(type)) e->setActive(false);
+  }
+}
+
+void playerswitch::start() {
+  const int type = helicopterType(HeliChoice::code);
+  if (type == 0) return;
+  if (Entity* e = entityFor(type)) e->setActive(true);
+  writeHelicopterFlag(*this, type == kAttackType ? 1 : 0);
+}
+
+}  // namespace rs

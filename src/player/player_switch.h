@@ -1,0 +1,37 @@
+#pragma once
+// The mission's spawners. player_switch copies the chosen helicopter's template to the spawn
+// point; playerswitch shows one of seven helicopters already in the scene.
+
+#include <cstdint>
+
+#include "platform/core/Component.h"
+#include "player/Helicopter_data.h"
+
+namespace rs {
+
+// A helicopter code's type number (1..7), or 0 when the code is not 2..8.
+int helicopterType(std::int32_t code);
+
+class player_switch : public Component {
+ public:
+  Ref<Entity> Gazzel, Cobra, Attack, MI17, Bomer, Apachi, Warsong;
+  Ref<Entity> Plyer_position;
+
+  static std::int32_t helicount;
+
+  void start() override;
+  // The template for a type number 1..7.
+  Entity* templateFor(int type) const;
+};
+
+class playerswitch : public Component {
+ public:
+  Ref<Entity> Gazzel, Cobra, Attack, MI17, Bomer, Apachi, Warsong;
+  AssetRef<Main_heli> seenheli;
+
+  void awake() override;
+  void start() override;
+  Entity* entityFor(int type) const;
+};
+
+}  // namespace rs

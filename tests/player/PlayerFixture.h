@@ -1,0 +1,73 @@
+#pragma once
+// A headless world with the player's classes, input, preferences in memory and physics.
+
+#include <gtest/gtest.h>
+
+#include "mission/RegisterMission.h"
+#include "mission/UIGameController.h"
+#include "platform/audio/RegisterAudio.h"
+#include "platform/core/Entity.h"
+#include "platform/core/World.h"
+#include "platform/input/Input.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/RegisterPhysics.h"
+#include "platform/prefs/MemoryPreferences.h"
+#include "platform/render/RegisterRender.h"
+#include "platform/ui/RegisterUi.h"
+#include "player/GamePlayer_Selection.h"
+#include "player/HelicopterController.h"
+#include "player/Raycst_position.h"
+#include "player/RegisterPlayer.h"
+#include "player/player_switch.h"
+
+namespace rs::testing {
+
+inline Registry& playerRegistry() {
+  static Registry registry;
+  static const bool filled = [] {
+    registerPhysics(registry);
+    registerRender(registry);
+    registerAudio(registry);
+    registerUi(registry);
+    registerPlayer(registry);
+    registerMission(registry);
+    return true;
+  }();
+  (void)filled;
+  return registry;
+}
+
+class PlayerWorld : public ::testing::Test {
+ protected:
+  PlayerWorld() : world(playerRegistry()) {
+    world.services().input = &input;
+    world.services().prefs = &prefs;
+    world.services().physics = &physics;
+    world.setFixedStepper(&physics);
+    input.setAcceleration(Vec3(0.0f, 0.0f, -1.0f));
+  }
+  ~PlayerWorld() override {
+    world.clear();
+    // Class-wide state outlives a world: leave none behind for the next test.
+    HelicopterController::instance = nullptr;
+    HelicopterController::Button_press = HelicopterController::kHover;
+    HelicopterController::Joyspeed = 0.0f;
+    Raycst_position::instance = nullptr;
+    GamePlayer_Selection::instance = nullptr;
+    UIGameController::instance = nullptr;
+    UIGameController::speed = 0;
+    player_switch::helicount = 0;
+  }
+
+  // One frame of one physics step.
+  void step(int frames = 1) {
+    for (int i = 0; i < frames; ++i) world.runFrame(world.time().fixedDeltaTime());
+  }
+
+  MemoryPreferences prefs;
+  Input input;
+  PhysicsWorld physics;
+  World world;
+};
+
+}  // namespace rs::testing
