@@ -1,10 +1,33 @@
 #include "app/Game.h"
 
 #include "app/demo/DemoScenes.h"
+#include "economy/RegisterEconomy.h"
+#include "frontend/RegisterFrontend.h"
+#include "mission/RegisterMission.h"
+#include "platform/audio/RegisterAudio.h"
 #include "platform/core/Registry.h"
+#include "platform/flight/FlightSystem.h"
+#include "platform/physics/RegisterPhysics.h"
+#include "platform/render/RegisterRender.h"
+#include "platform/scene/RegisterScene.h"
+#include "platform/ui/RegisterUi.h"
+#include "player/RegisterPlayer.h"
 
 namespace rs {
 
-void registerGame(Registry& registry) { registerDemo(registry); }
+void registerGame(Registry& registry) {
+  // Platform first: game classes name platform types in their fields.
+  registerPhysics(registry);
+  registerRender(registry);
+  registerAudio(registry);
+  registerUi(registry);
+  registerScene(registry);
+  registerFlight(registry);
+  registerEconomy(registry);
+  registerFrontend(registry);
+  registerPlayer(registry);
+  registerMission(registry);
+  registerDemo(registry);
+}
 
 }  // namespace rs

@@ -1,21 +1,19 @@
 #include "app/HeadlessRunner.h"
 
 #include <cstdio>
-#include <filesystem>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "app/CommandLine.h"
-#include "app/Game.h"
-#include "app/PlayerData.h"
+#include "app/GameSession.h"
 #include "app/Report.h"
 #include "app/ScriptedInput.h"
-#include "app/demo/DemoScenes.h"
-#include "platform/core/Registry.h"
+#include "platform/app/AppServices.h"
 #include "platform/core/World.h"
-#include "platform/input/Input.h"
 #include "platform/prefs/Preferences.h"
+#include "platform/render/Renderer.h"
 
 namespace rs {
 
@@ -37,67 +35,57 @@ int runHeadless(const Options& options) {
     }
   }
 
-  std::unique_ptr<PlayerData> data;
-  // Store trouble (a damaged file set aside, a failed save) goes to stderr and the run's log.
-  std::vector<std::string> storeMessages;
-  Log* liveLog = nullptr;
+  SessionSetup setup;
+  setup.headless = true;
+  if (options.dataDir) setup.dataDir = *options.dataDir;
+  setup.contentDir = defaultContentDir();
+  setup.seed = options.seed;
+  std::unique_ptr<GameSession> session;
   try {
-    std::optional<std::filesystem::path> dir;
-    if (options.dataDir) dir = *options.dataDir;
-    data = std::make_unique<PlayerData>(
-        dir, [&](std::string_view m) {
-          std::fprintf(stderr, "rotorstrike: %.*s\n", static_cast<int>(m.size()), m.data());
-          if (liveLog) {
-            liveLog->write(m);
-          } else {
-            storeMessages.emplace_back(m);
-          }
-        });
-  } catch (const PreferencesError& e) {
+    session = std::make_unique<GameSession>(setup);
+  } catch (const std::exception& e) {
     std::fprintf(stderr, "rotorstrike: %s\n", e.what());
     return 1;
   }
-
-  Registry registry;
-  registerGame(registry);
-  Input input;
-  input.setScreenSize(Vec2(1280.0f, 720.0f));
-  // The world goes before the services it uses: its teardown runs hooks that reach them.
-  World world(registry, options.seed);
-  world.services().input = &input;
-  world.services().prefs = &data->prefs();
-  for (const std::string& m : storeMessages) world.log().write(m);
-  liveLog = &world.log();
+  World& world = session->world();
+  Input& input = session->input();
+  AppServices& app = *session->app();
   world.setInputPoll([&] {
     input.beginFrame();
     if (script) script->apply(world.time().unscaledTime(), input, world);
   });
 
-  const std::string scene = options.scene.value_or("demo");
-  if (!buildCodeScene(scene, world)) {
-    std::fprintf(stderr, "rotorstrike: no scene named '%s'\n", scene.c_str());
+  std::string error;
+  if (!session->start(options.scene.value_or("0"), error)) {
+    std::fprintf(stderr, "rotorstrike: %s\n", error.c_str());
     return 2;
   }
 
   const double dt = options.dt.value_or(kDefaultDt);
   const std::int64_t frames = options.frames.value_or(kDefaultFrames);
-  for (std::int64_t i = 0; i < frames; ++i) {
+  for (std::int64_t i = 0; i < frames && !app.quitRequested(); ++i) {
     world.runFrame(dt);
-    world.runGuiPass();
-    data->tick(static_cast<float>(dt));
+    // The same drawing calls as on a desktop, into a canvas that only records them.
+    if (Renderer* renderer = world.services().renderer) {
+      renderer->render(world);
+      renderer->beginGui();
+      world.runGuiPass();
+      renderer->endGui();
+    }
+    session->afterFrame(static_cast<float>(dt));
   }
 
+  int status = 0;
   if (options.report) {
     RunSummary summary;
-    summary.scene = scene;
-    summary.prefs = data->reportEntries();
-    std::string error;
+    summary.scene = session->sceneName();
+    summary.prefs = session->data().reportEntries();
     if (!writeReport(*options.report, buildReport(world, summary), error)) {
       std::fprintf(stderr, "rotorstrike: %s\n", error.c_str());
-      return 1;
+      status = 1;
     }
   }
-  return 0;
+  return status;
 }
 
 }  // namespace rs

@@ -1,12 +1,14 @@
-// rotorstrike: the game's entry point. Parses the command line and runs the game headless or
-// in a window.
+// rotorstrike: the game's entry point. Parses the command line and runs the game in a window,
+// headless, or checks the content.
 
 #include <cstdio>
 #include <string_view>
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/DesktopRunner.h"
 #include "app/HeadlessRunner.h"
+#include "app/ValidateCommand.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string_view> args(argv + 1, argv + argc);
@@ -20,9 +22,7 @@ int main(int argc, char** argv) {
     std::fputs(rs::usage().c_str(), stdout);
     return 0;
   }
-  if (!options.headless) {
-    std::fputs("rotorstrike: the desktop window is not available in this build yet; "
-               "running headless\n", stderr);
-  }
-  return rs::runHeadless(options);
+  if (options.validateContent) return rs::runContentValidation(*options.validateContent);
+  if (options.headless) return rs::runHeadless(options);
+  return rs::runDesktopGame(options);
 }

@@ -7,6 +7,22 @@
 
 namespace rs {
 
+namespace detail {
+
+const FieldType& FieldTypeOf<OperationBinding>::get(Registry& r) {
+  if (const FieldType* t = r.findType(typeid(OperationBinding))) return *t;
+  FieldType t;
+  t.kind = FieldKind::Binding;
+  t.name = "binding";
+  t.copy = &copyField<OperationBinding>;
+  t.remap = [](void* field, const RefRemap& map) {
+    remapValue(*static_cast<OperationBinding*>(field), map);
+  };
+  return r.addType(typeid(OperationBinding), std::move(t));
+}
+
+}  // namespace detail
+
 int Argument::asInt() const {
   if (const int* i = std::get_if<int>(&value)) return *i;
   if (const float* f = std::get_if<float>(&value)) return static_cast<int>(*f);
@@ -121,6 +137,11 @@ const FieldType& Registry::addType(std::type_index type, FieldType t) {
   auto& slot = types_[type];
   slot = std::make_unique<FieldType>(std::move(t));
   return *slot;
+}
+
+void Registry::duplicateClass(const std::string& name) {
+  std::fprintf(stderr, "rotorstrike: the class %s is registered twice\n", name.c_str());
+  std::abort();
 }
 
 void Registry::missingClass(const char* cppName) {

@@ -1,4 +1,7 @@
 #pragma once
+// Include "platform/core/Entity.h" (or Component.h) rather than this header alone: the field
+// types of entity and component references need those classes complete.
+//
 // The registry of component classes: each class's name, factory, fields (name, type) and named
 // operations. Content files set fields by these names; buttons, toggles, animation events,
 // named messages, delayed invocations and scripted input call operations by name.
@@ -220,6 +223,7 @@ class Registry {
 
  private:
   [[noreturn]] static void missingClass(const char* cppName);
+  [[noreturn]] static void duplicateClass(const std::string& name);
 
   std::vector<std::unique_ptr<ComponentClass>> classes_;
   std::map<std::string, ComponentClass*, std::less<>> byName_;

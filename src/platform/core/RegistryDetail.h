@@ -89,17 +89,8 @@ struct FieldTypeOf<Ref<T>> {
 
 template <>
 struct FieldTypeOf<OperationBinding> {
-  static const FieldType& get(Registry& r) {
-    if (const FieldType* t = r.findType(typeid(OperationBinding))) return *t;
-    FieldType t;
-    t.kind = FieldKind::Binding;
-    t.name = "binding";
-    t.copy = &copyField<OperationBinding>;
-    t.remap = [](void* field, const RefRemap& map) {
-      remapValue(*static_cast<OperationBinding*>(field), map);
-    };
-    return r.addType(typeid(OperationBinding), std::move(t));
-  }
+  // Out of line: remapping its target needs Entity complete, which this header cannot include.
+  static const FieldType& get(Registry& r);
 };
 
 template <class T>
@@ -245,6 +236,8 @@ ClassBuilder<T>& ClassBuilder<T>::operation(std::string name, M method) {
 template <class T>
 ClassBuilder<T> Registry::add(std::string name) {
   static_assert(std::is_base_of_v<Component, T>, "registered classes are components");
+  // Two classes under one name would make content files mean one or the other at random.
+  if (byName_.count(name) || byType_.count(typeid(T))) duplicateClass(name);
   auto cls = std::make_unique<ComponentClass>(name, typeid(T),
                                               [] { return std::unique_ptr<Component>(new T()); });
   ComponentClass& ref = *cls;
@@ -257,6 +250,7 @@ ClassBuilder<T> Registry::add(std::string name) {
 template <class T>
 ClassBuilder<T> Registry::addAsset(std::string name) {
   static_assert(std::is_base_of_v<Asset, T>, "registered asset classes derive from Asset");
+  if (assetsByName_.count(name) || assetsByType_.count(typeid(T))) duplicateClass(name);
   auto cls = std::make_unique<AssetClass>(name, typeid(T),
                                           [] { return std::shared_ptr<Asset>(new T()); });
   AssetClass& ref = *cls;

@@ -1,0 +1,56 @@
+#include "app/DesktopRunner.h"
+
+#include <cstdio>
+#include <memory>
+#include <stdexcept>
+
+#include "app/CommandLine.h"
+#include "app/GameSession.h"
+#include "platform/app/DesktopApp.h"
+#include "platform/core/World.h"
+#include "platform/prefs/DataDir.h"
+
+namespace rs {
+
+int runDesktopGame(const Options& options) {
+  SessionSetup setup;
+  setup.headless = false;
+  setup.dataDir = options.dataDir ? std::filesystem::path(*options.dataDir) : defaultDataDir();
+  setup.contentDir = defaultContentDir();
+  setup.seed = options.seed;
+
+  DesktopOptions desktop;
+  desktop.window.fullscreen = options.fullscreen;
+  if (options.screenshot) {
+    desktop.screenshotPath = *options.screenshot;
+    // The screenshot shows the last frame asked for, or the default frame.
+    if (options.frames && *options.frames > 0) {
+      desktop.screenshotFrame = static_cast<int>(*options.frames);
+    }
+  } else if (options.frames) {
+    desktop.maxFrames = static_cast<long>(*options.frames);
+  }
+
+  try {
+    GameSession session(setup);
+    World& world = session.world();
+    desktop.afterFrame = [&session](float realSeconds) { session.afterFrame(realSeconds); };
+    DesktopApp app(desktop);
+    app.attach(world);
+    std::string error;
+    if (!session.start(options.scene.value_or("0"), error)) {
+      std::fprintf(stderr, "rotorstrike: %s\n", error.c_str());
+      return 2;
+    }
+    std::fprintf(stderr, "rotorstrike: drawing with %s\n", app.window().glDescription().c_str());
+    const int status = app.run(world);
+    // The world's teardown still reaches the renderer and the window's input.
+    world.clear();
+    return status;
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "rotorstrike: %s\n", e.what());
+    return 1;
+  }
+}
+
+}  // namespace rs

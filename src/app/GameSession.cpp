@@ -1,0 +1,124 @@
+#include "app/GameSession.h"
+
+#include <charconv>
+#include <cstdio>
+#include <cstdlib>
+#include <stdexcept>
+
+#include "app/Game.h"
+#include "app/demo/DemoScenes.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/app/HeadlessAppServices.h"
+#include "platform/core/World.h"
+#include "platform/render/HeadlessRenderer.h"
+#include "platform/scene/ContentLibrary.h"
+#include "platform/scene/ContentSceneManager.h"
+#include "platform/scene/SceneList.h"
+#include "platform/ui/UiSystem.h"
+
+namespace rs {
+
+namespace {
+
+std::optional<int> sceneIndexOf(const std::string& text) {
+  int index = 0;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), index);
+  if (ec != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+  return index;
+}
+
+}  // namespace
+
+std::filesystem::path defaultContentDir() {
+  if (const char* env = std::getenv("ROTORSTRIKE_CONTENT"); env && *env) return env;
+  return ROTORSTRIKE_CONTENT_DIR;
+}
+
+GameSession::GameSession(const SessionSetup& setup) {
+  registerGame(registry_);
+  world_ = std::make_unique<World>(registry_, setup.seed);
+  World& world = *world_;
+  liveLog_ = &world.log();
+  data_ = std::make_unique<PlayerData>(setup.dataDir, [this](std::string_view m) {
+    // Trouble with the store matters to the player: always on stderr too.
+    std::fprintf(stderr, "rotorstrike: %.*s\n", static_cast<int>(m.size()), m.data());
+    if (liveLog_) liveLog_->write(m);
+  });
+  AudioOptions audioOptions;
+  audioOptions.headless = setup.headless;
+  audio_ = openAudioSystem(audioOptions, [this](std::string_view m) {
+    if (liveLog_) liveLog_->write(m);
+  });
+
+  library_ = std::make_unique<ContentLibrary>(registry_, setup.contentDir);
+  AudioSystem* audio = audio_.get();
+  library_->addAssetProvider<AudioClip>(
+      "sound clip", [audio](std::string_view name) { return audio->findClip(name); });
+  ContentErrors listErrors;
+  SceneList list = SceneList::read(library_->files(), kSceneListFile, listErrors);
+  if (!listErrors.empty()) {
+    throw std::runtime_error(listErrors.list().front().text());
+  }
+  scenes_ = std::make_unique<ContentSceneManager>(world, *library_, std::move(list));
+
+  Services& services = world.services();
+  services.input = &input_;
+  services.prefs = &data_->prefs();
+  services.audio = audio_.get();
+  services.scenes = scenes_.get();
+  physics_.attachTo(world);
+  if (setup.headless) {
+    headlessRenderer_ = std::make_unique<HeadlessRenderer>();
+    headlessApp_ = std::make_unique<HeadlessAppServices>();
+    services.renderer = headlessRenderer_.get();
+    services.app = headlessApp_.get();
+  }
+  input_.setScreenSize(Vec2(1280.0f, 720.0f));
+  // One UI system for the whole run, so clicks land before game updates every frame.
+  ensureUiSystem(world);
+}
+
+GameSession::~GameSession() {
+  // Destroy hooks still reach the scene manager, sound and the store.
+  world_->clear();
+  liveLog_ = nullptr;
+  world_.reset();
+}
+
+AppServices* GameSession::app() { return world_->services().app; }
+
+bool GameSession::start(const std::string& scene, std::string& error) {
+  if (auto index = sceneIndexOf(scene)) {
+    if (*index < 0 || *index >= scenes_->sceneCount()) {
+      error = "no scene with index " + scene + " (the scene list has " +
+              std::to_string(scenes_->sceneCount()) + ")";
+      return false;
+    }
+    scenes_->loadScene(*index);
+  } else if (buildCodeScene(scene, *world_)) {
+    codeScene_ = scene;
+    return true;
+  } else if (scenes_->sceneIndex(scene) >= 0) {
+    scenes_->loadScene(scene);
+  } else {
+    error = "no scene named '" + scene + "'";
+    return false;
+  }
+  scenes_->tick();
+  return true;
+}
+
+void GameSession::afterFrame(float realSeconds) {
+  scenes_->tick();
+  audio_->update(realSeconds);
+  data_->tick(realSeconds);
+}
+
+std::string GameSession::sceneName() const {
+  if (!codeScene_.empty()) return codeScene_;
+  const SceneEntry* entry = scenes_->list().at(scenes_->activeSceneIndex());
+  return entry ? entry->name : std::string();
+}
+
+}  // namespace rs
