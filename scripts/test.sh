@@ -11,3 +11,7 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
 cmake --build "$build" -j "$jobs"
 export ALSOFT_DRIVERS=null SDL_AUDIODRIVER=dummy
 ctest --test-dir "$build" --output-on-failure -j "$jobs"
+# Every content file the game ships must pass the content check.
+"$build/src/app/rotorstrike" --validate-content
+# A short fuzzing run of the scene reader (libFuzzer, clang).
+bash "$root/tools/fuzz/run.sh" "${RS_FUZZ_SECONDS:-20}"
