@@ -1,6 +1,10 @@
 # Warnings and sanitizer flags shared by every target of the project.
-set(RS_WARNING_FLAGS -Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor -Wold-style-cast
+set(RS_WARNING_FLAGS -Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Wold-style-cast
     -Wcast-align -Wunused -Woverloaded-virtual -Wnull-dereference -Wimplicit-fallthrough)
+# Clang (the fuzz build) knows only the plain form.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  list(APPEND RS_WARNING_FLAGS -Wshadow=local)
+endif()
 if(RS_WERROR)
   list(APPEND RS_WARNING_FLAGS -Werror)
 endif()

@@ -12,6 +12,7 @@
 #include "platform/scene/RegisterScene.h"
 #include "platform/ui/RegisterUi.h"
 #include "player/RegisterPlayer.h"
+#include "scenery/Scenery.h"
 
 namespace rs {
 
@@ -25,6 +26,7 @@ void registerGame(Registry& registry) {
   registerFlight(registry);
   registerEconomy(registry);
   registerFrontend(registry);
+  registerScenery(registry);
   registerPlayer(registry);
   registerMission(registry);
   registerDemo(registry);

@@ -20,14 +20,20 @@ const FieldType& simpleType(Registry& r, FieldKind kind, const char* name) {
   return r.addType(typeid(F), std::move(t));
 }
 
-// Points references into a copied subtree at the copies; other values stay.
+template <class X>
+struct IsSharedPtr : std::false_type {};
+template <class X>
+struct IsSharedPtr<std::shared_ptr<X>> : std::true_type {};
+
+// Points references into a copied subtree at the copies; other values stay. Shared assets are
+// not references into the subtree: copies share them.
 template <class X>
 void remapValue(X& value, const RefRemap& map) {
   if constexpr (std::is_same_v<X, OperationBinding>) {
     remapValue(value.target, map);
     // A button may pass a reference to something inside the copied template.
     if (auto* ref = std::get_if<Ref<Object>>(&value.argument.value)) remapValue(*ref, map);
-  } else if constexpr (requires { value.get(); value = nullptr; }) {
+  } else if constexpr (requires { value.get(); value = nullptr; } && !IsSharedPtr<X>::value) {
     if (auto it = map.find(value.get()); value.get() && it != map.end()) {
       value = dynamic_cast<std::remove_pointer_t<decltype(value.get())>*>(it->second);
     }

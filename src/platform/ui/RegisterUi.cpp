@@ -3,6 +3,7 @@
 #include "platform/core/Registry.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RawImage.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
@@ -95,6 +96,10 @@ void registerUi(Registry& registry) {
       .field("fillAmount", &Image::fillAmount)
       .field("raycastTarget", &Graphic::raycastTarget);
   enumField(image, "fillMethod", &Image::fillMethod);
+  registry.add<RawImage>("RawImage")
+      .field("color", &Graphic::color)
+      .field("texture", &RawImage::texture)
+      .field("raycastTarget", &Graphic::raycastTarget);
 
   auto button = registry.add<Button>("Button");
   selectableFields(button)
