@@ -33,6 +33,7 @@ std::string usage() {
   return "usage: rotorstrike [--headless] [--scene NAME|INDEX] [--frames N] [--dt SECONDS]\n"
          "                   [--seed N] [--input FILE] [--data-dir DIR] [--report FILE]\n"
          "                   [--screenshot FILE] [--windowed|--fullscreen]\n"
+         "                   [--heli CODE] [--scheme tilt|joystick]\n"
          "                   [--validate-content [DIR]] [--help]\n"
          "\n"
          "  --headless          run without a window or sound device\n"
@@ -45,6 +46,9 @@ std::string usage() {
          "  --report FILE       write a JSON report of the run at exit\n"
          "  --screenshot FILE   write a PNG of the last frame\n"
          "  --windowed, --fullscreen   window mode\n"
+         "  --heli CODE         the helicopter to fly, 2..8 (Gazzel, Warsong, Bomer, Cobra,\n"
+         "                      MI17, Attack, Apachi)\n"
+         "  --scheme tilt|joystick     the control scheme (kept in the preferences)\n"
          "  --validate-content [DIR]   check every content file and exit\n";
 }
 
@@ -113,6 +117,22 @@ ParseResult parseCommandLine(const std::vector<std::string_view>& args) {
     } else if (a == "--screenshot") {
       if (!value(a, v)) return result;
       o.screenshot = std::string(v);
+    } else if (a == "--heli") {
+      if (!value(a, v)) return result;
+      std::int64_t code = 0;
+      if (!parseInt(v, code) || code < 2 || code > 8) {
+        return fail("--heli needs a helicopter code from 2 to 8, not '" + std::string(v) + "'");
+      }
+      o.heli = static_cast<int>(code);
+    } else if (a == "--scheme") {
+      if (!value(a, v)) return result;
+      if (v == "tilt") {
+        o.scheme = 0;
+      } else if (v == "joystick") {
+        o.scheme = 1;
+      } else {
+        return fail("--scheme is 'tilt' or 'joystick', not '" + std::string(v) + "'");
+      }
     } else if (a == "--validate-content") {
       // The folder is optional: the game's own content when absent.
       if (i + 1 < args.size() && !args[i + 1].starts_with("--")) {

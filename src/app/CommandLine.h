@@ -22,6 +22,8 @@ struct Options {
   std::optional<std::string> report;
   std::optional<std::string> screenshot;
   std::optional<std::string> validateContent;  // set (maybe empty) when asked to validate
+  std::optional<int> heli;            // helicopter code 2..8 for the mission spawner
+  std::optional<int> scheme;          // control scheme to store: 0 tilt, 1 joystick
   bool windowed = false;
   bool fullscreen = false;
 };

@@ -18,6 +18,8 @@ int runDesktopGame(const Options& options) {
   setup.dataDir = options.dataDir ? std::filesystem::path(*options.dataDir) : defaultDataDir();
   setup.contentDir = defaultContentDir();
   setup.seed = options.seed;
+  setup.heli = options.heli;
+  setup.scheme = options.scheme;
 
   DesktopOptions desktop;
   desktop.window.fullscreen = options.fullscreen;

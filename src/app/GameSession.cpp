@@ -15,7 +15,9 @@
 #include "platform/scene/ContentLibrary.h"
 #include "platform/scene/ContentSceneManager.h"
 #include "platform/scene/SceneList.h"
+#include "platform/prefs/Preferences.h"
 #include "platform/ui/UiSystem.h"
+#include "player/HeliChoice.h"
 
 namespace rs {
 
@@ -75,6 +77,8 @@ GameSession::GameSession(const SessionSetup& setup) {
     services.app = headlessApp_.get();
   }
   input_.setScreenSize(Vec2(1280.0f, 720.0f));
+  if (setup.heli) HeliChoice::code = *setup.heli;
+  if (setup.scheme) data_->prefs().setInt("controler", *setup.scheme);
   // One UI system for the whole run, so clicks land before game updates every frame.
   ensureUiSystem(world);
 }

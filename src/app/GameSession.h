@@ -31,6 +31,8 @@ struct SessionSetup {
   std::optional<std::filesystem::path> dataDir;  // none: nothing is kept (headless only)
   std::filesystem::path contentDir;
   std::uint64_t seed = 1;
+  std::optional<int> heli;    // the hangar's choice, until the main menu makes it
+  std::optional<int> scheme;  // stored as the control-scheme preference
 };
 
 class GameSession {

@@ -40,6 +40,8 @@ int runHeadless(const Options& options) {
   if (options.dataDir) setup.dataDir = *options.dataDir;
   setup.contentDir = defaultContentDir();
   setup.seed = options.seed;
+  setup.heli = options.heli;
+  setup.scheme = options.scheme;
   std::unique_ptr<GameSession> session;
   try {
     session = std::make_unique<GameSession>(setup);

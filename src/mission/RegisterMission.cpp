@@ -1,5 +1,6 @@
 #include "mission/RegisterMission.h"
 
+#include "mission/ControlsOverlay.h"
 #include "mission/UIGameController.h"
 #include "platform/core/Registry.h"
 
@@ -29,6 +30,11 @@ void registerMission(Registry& registry) {
       .operation("JoyDend", &UIGameController::JoyDend)
       .operation("Boost", &UIGameController::Boost)
       .operation("Boster_data", &UIGameController::Boster_data);
+  registry.add<ControlsOverlay>("ControlsOverlay")
+      .field("panel", &ControlsOverlay::panel)
+      .field("key", &ControlsOverlay::key)
+      .field("gamepadButton", &ControlsOverlay::gamepadButton)
+      .operation("Toggle", &ControlsOverlay::Toggle);
 }
 
 }  // namespace rs

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <nlohmann/json.hpp>
 #include <string>
 
 namespace {
@@ -61,6 +62,30 @@ TEST_F(HeadlessRun, BadArgumentsExitWithStatusTwo) {
   EXPECT_EQ(run("--headless --scene nowhere --frames 1"), 2);
   EXPECT_EQ(run("--headless --input " + (dir_ / "missing.json").string()), 2);
   EXPECT_EQ(run("--help"), 0);
+}
+
+// A scripted flight over the sea: the forward button held for two seconds of game time
+// carries the helicopter its cruise speed times two along its nose, within the level's heights.
+TEST_F(HeadlessRun, HoldingForwardForTwoSecondsFliesTwiceTheCruiseSpeed) {
+  std::ofstream(dir_ / "fly.json") << R"({"events": [
+      {"at": 1.0, "type": "key_down", "key": "e"},
+      {"at": 3.0, "type": "key_up", "key": "e"}]})";
+  ASSERT_EQ(run("--headless --scene Sea --heli 2 --frames 180 --input " +
+                (dir_ / "fly.json").string() + " --report " + (dir_ / "fly.report").string()),
+            0);
+  const auto report = nlohmann::json::parse(slurp(dir_ / "fly.report"));
+  const nlohmann::json* heli = nullptr;
+  for (const auto& e : report["entities"]) {
+    if (e["name"] == "Gazzel" && e["active"] == true) heli = &e;
+  }
+  ASSERT_NE(heli, nullptr) << "no flying Gazzel in the report";
+  const double cruise = 28.0;  // the Gazzel's Helicopter_data speed
+  const double startZ = -300.0;  // Plyer_position
+  EXPECT_NEAR((*heli)["position"][2].get<double>() - startZ, cruise * 2.0, cruise * 0.05);
+  EXPECT_NEAR((*heli)["position"][0].get<double>(), 0.0, 1e-3);
+  const double y = (*heli)["position"][1].get<double>();
+  EXPECT_GE(y, 20.0);
+  EXPECT_LE(y, 60.0);
 }
 
 }  // namespace
