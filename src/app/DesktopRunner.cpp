@@ -2,10 +2,12 @@
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 #include "app/CommandLine.h"
 #include "app/GameSession.h"
+#include "app/ScriptedInput.h"
 #include "platform/app/DesktopApp.h"
 #include "platform/core/World.h"
 #include "platform/prefs/DataDir.h"
@@ -13,6 +15,16 @@
 namespace rs {
 
 int runDesktopGame(const Options& options) {
+  // Scripted input works in a window too (demos, screenshots of a given moment).
+  std::optional<ScriptedInput> script;
+  if (options.input) {
+    std::string error;
+    script = ScriptedInput::load(*options.input, error);
+    if (!script) {
+      std::fprintf(stderr, "rotorstrike: %s\n", error.c_str());
+      return 2;
+    }
+  }
   SessionSetup setup;
   setup.headless = false;
   setup.dataDir = options.dataDir ? std::filesystem::path(*options.dataDir) : defaultDataDir();
@@ -39,6 +51,9 @@ int runDesktopGame(const Options& options) {
     desktop.afterFrame = [&session](float realSeconds) { session.afterFrame(realSeconds); };
     DesktopApp app(desktop);
     app.attach(world);
+    if (script) {
+      world.setInputPoll([&] { script->apply(world.time().unscaledTime(), session.input(), world); });
+    }
     std::string error;
     if (!session.start(options.scene.value_or("0"), error)) {
       std::fprintf(stderr, "rotorstrike: %s\n", error.c_str());
