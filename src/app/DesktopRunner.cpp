@@ -7,31 +7,17 @@
 
 #include "app/CommandLine.h"
 #include "app/GameSession.h"
-#include "app/ScriptedInput.h"
+#include "app/RunSetup.h"
 #include "platform/app/DesktopApp.h"
 #include "platform/core/World.h"
-#include "platform/prefs/DataDir.h"
 
 namespace rs {
 
 int runDesktopGame(const Options& options) {
   // Scripted input works in a window too (demos, screenshots of a given moment).
   std::optional<ScriptedInput> script;
-  if (options.input) {
-    std::string error;
-    script = ScriptedInput::load(*options.input, error);
-    if (!script) {
-      std::fprintf(stderr, "rotorstrike: %s\n", error.c_str());
-      return 2;
-    }
-  }
-  SessionSetup setup;
-  setup.headless = false;
-  setup.dataDir = options.dataDir ? std::filesystem::path(*options.dataDir) : defaultDataDir();
-  setup.contentDir = defaultContentDir();
-  setup.seed = options.seed;
-  setup.heli = options.heli;
-  setup.scheme = options.scheme;
+  if (!loadScriptedInput(options, script)) return 2;
+  const SessionSetup setup = sessionSetupFrom(options, false);
 
   DesktopOptions desktop;
   desktop.window.fullscreen = options.fullscreen;

@@ -9,7 +9,7 @@
 #include "app/CommandLine.h"
 #include "app/GameSession.h"
 #include "app/Report.h"
-#include "app/ScriptedInput.h"
+#include "app/RunSetup.h"
 #include "platform/app/AppServices.h"
 #include "platform/core/World.h"
 #include "platform/prefs/Preferences.h"
@@ -26,22 +26,8 @@ constexpr std::int64_t kDefaultFrames = 600;
 
 int runHeadless(const Options& options) {
   std::optional<ScriptedInput> script;
-  if (options.input) {
-    std::string error;
-    script = ScriptedInput::load(*options.input, error);
-    if (!script) {
-      std::fprintf(stderr, "rotorstrike: %s\n", error.c_str());
-      return 2;
-    }
-  }
-
-  SessionSetup setup;
-  setup.headless = true;
-  if (options.dataDir) setup.dataDir = *options.dataDir;
-  setup.contentDir = defaultContentDir();
-  setup.seed = options.seed;
-  setup.heli = options.heli;
-  setup.scheme = options.scheme;
+  if (!loadScriptedInput(options, script)) return 2;
+  const SessionSetup setup = sessionSetupFrom(options, true);
   std::unique_ptr<GameSession> session;
   try {
     session = std::make_unique<GameSession>(setup);

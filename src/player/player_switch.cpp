@@ -20,24 +20,28 @@ void writeHelicopterFlag(const Component& c, std::int32_t value) {
   if (Preferences* prefs = c.services().prefs) prefs->setInt("helicopter", value);
 }
 
+// Both spawners name the seven helicopters alike; type numbers 1..7 follow the hangar's order.
+template <class Spawner>
+Entity* helicopterOfType(const Spawner& s, int type) {
+  switch (type) {
+    case 1: return s.Gazzel.get();
+    case 2: return s.Warsong.get();
+    case 3: return s.Bomer.get();
+    case 4: return s.Cobra.get();
+    case 5: return s.MI17.get();
+    case 6: return s.Attack.get();
+    case 7: return s.Apachi.get();
+    default: return nullptr;
+  }
+}
+
 }  // namespace
 
 int helicopterType(std::int32_t code) {
   return code >= kFirstCode && code <= kLastCode ? code - 1 : 0;
 }
 
-Entity* player_switch::templateFor(int type) const {
-  switch (type) {
-    case 1: return Gazzel.get();
-    case 2: return Warsong.get();
-    case 3: return Bomer.get();
-    case 4: return Cobra.get();
-    case 5: return MI17.get();
-    case 6: return Attack.get();
-    case 7: return Apachi.get();
-    default: return nullptr;
-  }
-}
+Entity* player_switch::templateFor(int type) const { return helicopterOfType(*this, type); }
 
 void player_switch::start() {
   const int type = helicopterType(HeliChoice::code);
@@ -56,18 +60,7 @@ void player_switch::start() {
   writeHelicopterFlag(*this, 0);
 }
 
-Entity* playerswitch::entityFor(int type) const {
-  switch (type) {
-    case 1: return Gazzel.get();
-    case 2: return Warsong.get();
-    case 3: return Bomer.get();
-    case 4: return Cobra.get();
-    case 5: return MI17.get();
-    case 6: return Attack.get();
-    case 7: return Apachi.get();
-    default: return nullptr;
-  }
-}
+Entity* playerswitch::entityFor(int type) const { return helicopterOfType(*this, type); }
 
 void playerswitch::awake() {
   for (int type = 1; type <= 7; ++type) {
