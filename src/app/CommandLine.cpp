@@ -33,7 +33,7 @@ std::string usage() {
   return "usage: rotorstrike [--headless] [--scene NAME|INDEX] [--frames N] [--dt SECONDS]\n"
          "                   [--seed N] [--input FILE] [--data-dir DIR] [--report FILE]\n"
          "                   [--screenshot FILE] [--windowed|--fullscreen]\n"
-         "                   [--heli CODE] [--scheme tilt|joystick]\n"
+         "                   [--heli CODE] [--scheme tilt|joystick] [--tilt-sensitivity X]\n"
          "                   [--validate-content [DIR]] [--help]\n"
          "\n"
          "  --headless          run without a window or sound device\n"
@@ -49,6 +49,7 @@ std::string usage() {
          "  --heli CODE         the helicopter to fly, 2..8 (Gazzel, Warsong, Bomer, Cobra,\n"
          "                      MI17, Attack, Apachi)\n"
          "  --scheme tilt|joystick     the control scheme (kept in the preferences)\n"
+         "  --tilt-sensitivity X       how far keys, mouse and stick tilt (0.1..5, kept)\n"
          "  --validate-content [DIR]   check every content file and exit\n";
 }
 
@@ -133,6 +134,13 @@ ParseResult parseCommandLine(const std::vector<std::string_view>& args) {
       } else {
         return fail("--scheme is 'tilt' or 'joystick', not '" + std::string(v) + "'");
       }
+    } else if (a == "--tilt-sensitivity") {
+      if (!value(a, v)) return result;
+      double x = 0;
+      if (!parseSeconds(v, x) || x < 0.1 || x > 5.0) {
+        return fail("--tilt-sensitivity needs a number from 0.1 to 5, not '" + std::string(v) + "'");
+      }
+      o.tiltSensitivity = static_cast<float>(x);
     } else if (a == "--validate-content") {
       // The folder is optional: the game's own content when absent.
       if (i + 1 < args.size() && !args[i + 1].starts_with("--")) {

@@ -24,6 +24,7 @@ struct Options {
   std::optional<std::string> validateContent;  // set (maybe empty) when asked to validate
   std::optional<int> heli;            // helicopter code 2..8 for the mission spawner
   std::optional<int> scheme;          // control scheme to store: 0 tilt, 1 joystick
+  std::optional<float> tiltSensitivity;  // emulated tilt scale to store
   bool windowed = false;
   bool fullscreen = false;
 };

@@ -10,8 +10,15 @@
 #include "app/RunSetup.h"
 #include "platform/app/DesktopApp.h"
 #include "platform/core/World.h"
+#include "platform/prefs/Preferences.h"
 
 namespace rs {
+
+namespace {
+
+constexpr const char* kTiltSensitivityKey = "tiltSensitivity";  // as GameSession stores it
+
+}  // namespace
 
 int runDesktopGame(const Options& options) {
   // Scripted input works in a window too (demos, screenshots of a given moment).
@@ -35,6 +42,8 @@ int runDesktopGame(const Options& options) {
     GameSession session(setup);
     World& world = session.world();
     desktop.afterFrame = [&session](float realSeconds) { session.afterFrame(realSeconds); };
+    // How far the keys, the mouse and the stick tilt the emulated phone.
+    desktop.input.tiltSensitivity = session.data().prefs().getFloat(kTiltSensitivityKey, 1.0f);
     DesktopApp app(desktop);
     app.attach(world);
     if (script) {

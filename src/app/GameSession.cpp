@@ -79,6 +79,7 @@ GameSession::GameSession(const SessionSetup& setup) {
   input_.setScreenSize(Vec2(1280.0f, 720.0f));
   if (setup.heli) HeliChoice::code = *setup.heli;
   if (setup.scheme) data_->prefs().setInt("controler", *setup.scheme);
+  if (setup.tiltSensitivity) data_->prefs().setFloat("tiltSensitivity", *setup.tiltSensitivity);
   // One UI system for the whole run, so clicks land before game updates every frame.
   ensureUiSystem(world);
 }

@@ -33,6 +33,7 @@ struct SessionSetup {
   std::uint64_t seed = 1;
   std::optional<int> heli;    // the hangar's choice, until the main menu makes it
   std::optional<int> scheme;  // stored as the control-scheme preference
+  std::optional<float> tiltSensitivity;  // stored as the emulated tilt's preference
 };
 
 class GameSession {

@@ -21,6 +21,7 @@ SessionSetup sessionSetupFrom(const Options& options, bool headless) {
   setup.seed = options.seed;
   setup.heli = options.heli;
   setup.scheme = options.scheme;
+  setup.tiltSensitivity = options.tiltSensitivity;
   return setup;
 }
 

@@ -49,6 +49,9 @@ TEST(CommandLine, BadArgumentsNameWhatIsWrong) {
       {{"--scene", "--headless"}, "--scene needs a value"},
       {{"--bogus"}, "unknown argument '--bogus'"},
       {{"--windowed", "--fullscreen"}, "exclude"},
+      {{"--heli", "9"}, "2 to 8"},
+      {{"--scheme", "wobble"}, "'tilt' or 'joystick'"},
+      {{"--tilt-sensitivity", "0"}, "0.1 to 5"},
   };
   for (const Case& c : cases) {
     const ParseResult r = parseCommandLine(c.args);
