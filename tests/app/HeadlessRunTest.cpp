@@ -80,7 +80,7 @@ TEST_F(HeadlessRun, HoldingForwardForTwoSecondsFliesTwiceTheCruiseSpeed) {
   }
   ASSERT_NE(heli, nullptr) << "no flying Gazzel in the report";
   const double cruise = 28.0;  // the Gazzel's Helicopter_data speed
-  const double startZ = -300.0;  // Plyer_position
+  const double startZ = -1150.0;  // the spawn point of the sea flight
   EXPECT_NEAR((*heli)["position"][2].get<double>() - startZ, cruise * 2.0, cruise * 0.05);
   EXPECT_NEAR((*heli)["position"][0].get<double>(), 0.0, 1e-3);
   const double y = (*heli)["position"][1].get<double>();
