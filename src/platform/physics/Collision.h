@@ -1,5 +1,6 @@
 #pragma once
-// What a collision hook is told about the other side of a contact.
+// What a collision hook is told about the other side of a contact. The pointers hold for the
+// call; keep a Ref to the collider or entity to hold on to it across frames.
 
 #include "platform/math/Math.h"
 

@@ -1,6 +1,7 @@
 // Who touches whom after a step, and the enter and exit hooks that follow from it.
 
 #include <algorithm>
+#include <array>
 
 #include "platform/core/Entity.h"
 #include "platform/physics/BulletMath.h"
@@ -113,36 +114,40 @@ void Impl::gatherContacts() {
 }
 
 void Impl::deliverEvents() {
-  // Hooks may show, hide, add or destroy anything; each call checks that both colliders are
-  // still the ones that touched.
-  auto valid = [](const Ref<Collider>& handle, std::uint32_t id) {
+  // Hooks may show, hide, add or destroy anything. An event is dropped when either collider
+  // left the world before its turn came; once begun, both sides hear it even when the first
+  // side's hooks put its own collider away (a bullet that hides itself on impact still costs
+  // the hull it hit, whichever of the two joined the world first).
+  auto inWorld = [](const Ref<Collider>& handle, std::uint32_t id) {
     const Collider* c = handle.get();
     return c && c->record_ && c->record_->id == id;
   };
-  auto notify = [&](const Event& ev, bool aSide) {
-    const Ref<Collider>& selfRef = aSide ? ev.a : ev.b;
+  // The entity that owns the collider and, when it is another one, its rigid body's entity:
+  // worked out before any hook runs, as a hook may take the collider out of the world.
+  auto listeners = [](const Collider& c) {
+    Entity& own = c.entity();
+    Entity* bodyEntity = c.record_->body ? &c.record_->body->component->entity() : nullptr;
+    return std::array<Ref<Entity>, 2>{Ref<Entity>(own),
+                                      Ref<Entity>(bodyEntity == &own ? nullptr : bodyEntity)};
+  };
+  auto notify = [](const Event& ev, bool aSide, const std::array<Ref<Entity>, 2>& targets) {
     const Ref<Collider>& otherRef = aSide ? ev.b : ev.a;
-    Collider& self = *selfRef.get();
-    Entity& own = self.entity();
-    Entity* bodyEntity = nullptr;
-    if (self.record_->body) bodyEntity = &self.record_->body->component->entity();
-    if (bodyEntity == &own) bodyEntity = nullptr;
-    for (Entity* target : {&own, bodyEntity}) {
-      if (!target) continue;
-      for (std::size_t i = 0; i < target->components().size(); ++i) {
-        if (!valid(ev.a, ev.idA) || !valid(ev.b, ev.idB)) return;
+    for (const Ref<Entity>& targetRef : targets) {
+      for (std::size_t i = 0;; ++i) {
+        Entity* target = targetRef.get();
+        Collider* other = otherRef.get();
+        if (!target || !other || i >= target->components().size()) break;
         Component& comp = *target->components()[i];
         if (!comp.isActiveAndEnabled()) continue;
-        Collider& other = *otherRef.get();
         if (ev.trigger) {
           if (ev.enter)
-            comp.onTriggerEnter(other);
+            comp.onTriggerEnter(*other);
           else
-            comp.onTriggerExit(other);
+            comp.onTriggerExit(*other);
         } else {
           Collision collision;
-          collision.collider = &other;
-          collision.entity = &other.entity();
+          collision.collider = other;
+          collision.entity = &other->entity();
           collision.point = ev.point;
           collision.normal = aSide ? ev.normal : -ev.normal;
           collision.relativeVelocity = aSide ? ev.relativeVelocity : -ev.relativeVelocity;
@@ -156,10 +161,11 @@ void Impl::deliverEvents() {
   };
   for (std::size_t i = 0; i < events.size(); ++i) {
     const Event& ev = events[i];
-    if (!valid(ev.a, ev.idA) || !valid(ev.b, ev.idB)) continue;
-    notify(ev, true);
-    if (!valid(ev.a, ev.idA) || !valid(ev.b, ev.idB)) continue;
-    notify(ev, false);
+    if (!inWorld(ev.a, ev.idA) || !inWorld(ev.b, ev.idB)) continue;
+    const std::array<Ref<Entity>, 2> aTargets = listeners(*ev.a.get());
+    const std::array<Ref<Entity>, 2> bTargets = listeners(*ev.b.get());
+    notify(ev, true, aTargets);
+    notify(ev, false, bTargets);
   }
 }
 

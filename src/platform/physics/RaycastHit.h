@@ -1,5 +1,6 @@
 #pragma once
-// The closest thing a ray met.
+// The closest thing a ray met. The pointers hold for the frame of the cast; keep a
+// Ref<Collider> or Ref<Entity> to hold on to what was hit across frames.
 
 #include "platform/math/Math.h"
 

@@ -112,10 +112,18 @@ void Selectable::onEnable() { applyTint(); }
 
 void Selectable::onDisable() {
   // A hidden widget lets go of everything; a pointer released later finds nothing to undo.
+  // A held one is released now: a flight button hidden under the pause panel while a finger
+  // holds it must not leave its command stuck on.
+  const bool wasPressed = isPressed();
   pointersDown_ = 0;
   hovered_ = 0;
   keyHeld_ = false;
   buttonHeld_ = false;
+  if (wasPressed) released();
+  // A hidden widget owns no key: shown again in the middle of a frame, it must not take a
+  // press the widget that owned the key this frame has already answered.
+  ownsKey_ = false;
+  ownsButton_ = false;
   if (Graphic* g = resolvedTarget()) g->setTint(colors::white);
 }
 

@@ -440,6 +440,9 @@ void UiSystem::onDisable() {
   }
   pointers_.clear();
   overUi_ = false;
+  // The last layout names widgets that may be destroyed before the system runs again.
+  nodes_.clear();
+  canvases_.clear();
 }
 
 UiSystem& ensureUiSystem(World& world) {

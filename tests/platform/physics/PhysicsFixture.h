@@ -53,6 +53,7 @@ class PhysicsTest : public ::testing::Test {
   ~PhysicsTest() override { world_.reset(); }
 
   World& world() { return *world_; }
+  Registry& registry() { return registry_; }
   PhysicsWorld& physics() { return physics_; }
 
   void steps(int n) {

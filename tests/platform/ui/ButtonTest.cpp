@@ -221,5 +221,45 @@ TEST_F(UiTest, PressingHighlightsThenRestoresTheTint) {
   EXPECT_EQ(img.tint(), b.normalColor);
 }
 
+TEST_F(UiTest, HitTestNamesTheTopmostWidgetAndNothingOnceTheSystemIsOff) {
+  Button& below = button("below", Vec2(400.0f, 300.0f));
+  Button& above = button("above", Vec2(420.0f, 300.0f));
+  frame();
+  EXPECT_EQ(system_->hitTest(Vec2(410.0f, 300.0f)), &above.entity());
+  EXPECT_EQ(system_->hitTest(Vec2(355.0f, 300.0f)), &below.entity());
+  EXPECT_EQ(system_->hitTest(Vec2(700.0f, 100.0f)), nullptr);
+  // Switched off, it keeps no widgets that may be destroyed before it runs again.
+  system_->entity().setActive(false);
+  world_.destroy(above.entity());
+  frame();
+  EXPECT_EQ(system_->hitTest(Vec2(410.0f, 300.0f)), nullptr);
+}
+
+TEST_F(UiTest, HidingAHeldButtonReleasesItOnce) {
+  // The forward button: held to fly, released to cruise.
+  Button& forward = button("forward", Vec2(400.0f, 300.0f));
+  forward.onPress.push_back(OperationBinding{targetEntity_, "", "Press", {}});
+  forward.onRelease.push_back(OperationBinding{targetEntity_, "", "Release", {}});
+  for (bool releaseWhileHidden : {true, false}) {
+    SCOPED_TRACE(releaseWhileHidden);
+    target_->presses = target_->releases = target_->hits = 0;
+    press(Vec2(400.0f, 300.0f));
+    EXPECT_EQ(target_->presses, 1);
+    forward.entity().setActive(false);  // the pause panel hides the flight buttons
+    EXPECT_EQ(target_->releases, 1);
+    if (!releaseWhileHidden) {
+      forward.entity().setActive(true);
+      frame();
+    }
+    release(Vec2(400.0f, 300.0f));
+    forward.entity().setActive(true);
+    frame();
+    EXPECT_EQ(target_->releases, 1);  // nothing more when the finger lifts
+    if (releaseWhileHidden) {
+      EXPECT_EQ(target_->hits, 0);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace rs::test
