@@ -1,16 +1,25 @@
 #include "mission/ControlsOverlay.h"
 
 #include "platform/core/Entity.h"
-#include "platform/input/Input.h"
 
 namespace rs {
+
+void ControlsOverlay::start() {
+  key_ = keyFromName(key);
+  button_ = gamepadButtonFromName(gamepadButton);
+  if (!key.empty() && !key_) {
+    log("ControlsOverlay on " + entity().name() + ": unknown key \"" + key + "\"");
+  }
+  if (!gamepadButton.empty() && !button_) {
+    log("ControlsOverlay on " + entity().name() + ": unknown gamepad button \"" + gamepadButton +
+        "\"");
+  }
+}
 
 void ControlsOverlay::update() {
   const Input* input = services().input;
   if (!input) return;
-  const auto k = keyFromName(key);
-  const auto b = gamepadButtonFromName(gamepadButton);
-  if ((k && input->getKeyDown(*k)) || (b && input->getButtonDown(*b))) Toggle();
+  if ((key_ && input->getKeyDown(*key_)) || (button_ && input->getButtonDown(*button_))) Toggle();
 }
 
 void ControlsOverlay::Toggle() {

@@ -1,9 +1,11 @@
 #pragma once
 // The controls overlay of the in-flight HUD: a key or a gamepad button shows and hides it.
 
+#include <optional>
 #include <string>
 
 #include "platform/core/Component.h"
+#include "platform/input/Input.h"
 
 namespace rs {
 
@@ -13,8 +15,14 @@ class ControlsOverlay : public Component {
   std::string key = "h";
   std::string gamepadButton = "back";
 
+  void start() override;
   void update() override;
   void Toggle();
+
+ private:
+  // Resolved once on start: the names are content, and a misspelt one should say so.
+  std::optional<Key> key_;
+  std::optional<GamepadButton> button_;
 };
 
 }  // namespace rs

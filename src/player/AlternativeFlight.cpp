@@ -4,6 +4,7 @@
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Rigidbody.h"
+#include "player/HelicopterController.h"
 
 namespace rs {
 
@@ -23,7 +24,7 @@ constexpr float kLevellingLimitDegrees = 80.0f;
 }  // namespace
 
 void Helicopter_controller::start() {
-  euler = transform().eulerAngles();
+  euler = signedEuler(transform().eulerAngles());
   initAccel = accelerometer(*this);
 }
 

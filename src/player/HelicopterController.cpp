@@ -25,6 +25,11 @@ constexpr float kDriftBackSpeed = 1.5f;
 
 }  // namespace
 
+Vec3 signedEuler(const Vec3& degrees) {
+  return Vec3(deltaAngle(0.0f, degrees.x), deltaAngle(0.0f, degrees.y),
+              deltaAngle(0.0f, degrees.z));
+}
+
 bool HelicopterController::joystickScheme() const { return controlScheme(*this) != 0; }
 
 Vec3 HelicopterController::accelerometer() const {
@@ -44,7 +49,7 @@ void HelicopterController::start() {
     Min_Altitude = static_cast<float>(hud->min);
   }
   myTransform = &transform();
-  euler = transform().eulerAngles();
+  euler = signedEuler(transform().eulerAngles());
   initAccel = accelerometer();
   if (AudioSystem* audio = services().audio) {
     const Preferences* prefs = services().prefs;

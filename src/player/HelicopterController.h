@@ -11,6 +11,11 @@
 
 namespace rs {
 
+// The same attitude with each angle folded into (-180, 180]. The attitude decays towards 0 by
+// plain lerps, so a start at 355 degrees must read as -5, or a nose held 5 degrees up would
+// swing the long way round through a loop.
+Vec3 signedEuler(const Vec3& degrees);
+
 class HelicopterController : public Component {
  public:
   // Movement states of Button_press.

@@ -96,6 +96,23 @@ TEST_F(FlightControls, BoostDrainsThenRechargesAndAPressWhileRechargingStartsAno
   EXPECT_FLOAT_EQ(h.Rtime, 0.0f);
 }
 
+TEST_F(FlightControls, AnInterruptedBoostKeepsItsUsedTimeAndStartsNoRecharge) {
+  prefs.setInt("bool63", 1);  // two seconds
+  UIGameController& h = hud(1);
+  step();
+  h.Boost();
+  step(50);
+  h.Down();
+  step(100);  // flying forward: the boost clock stands still
+  EXPECT_NEAR(h.time, 1.0f, 0.03f);
+  EXPECT_FLOAT_EQ(h.Rtime, 0.0f);
+  h.Boost();
+  step(45);
+  EXPECT_EQ(HelicopterController::Button_press, HelicopterController::kBoost);
+  step(10);  // the remaining second is used up
+  EXPECT_EQ(HelicopterController::Button_press, HelicopterController::kCruise);
+}
+
 TEST_F(FlightControls, JoystickMappingThresholds) {
   struct Case {
     float vy;

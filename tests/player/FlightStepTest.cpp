@@ -1,6 +1,8 @@
 #include <cmath>
 
 #include "PlayerFixture.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/audio/HeadlessAudioBackend.h"
 #include "platform/physics/BoxCollider.h"
 
 namespace rs::testing {
@@ -10,12 +12,13 @@ class FlightStep : public PlayerWorld {
  protected:
   // A helicopter at `height`, level, nose along +z, with a 10-unit-per-second type; a ground
   // ray whose readings the test sets by hand.
-  HelicopterController& spawn(float height, bool joystick) {
+  HelicopterController& spawn(float height, bool joystick, const Vec3& attitude = Vec3(0.0f)) {
     prefs.setInt("controler", joystick ? 1 : 0);
     input.setAcceleration(Vec3(0.0f, 0.0f, -1.0f));  // held level at the start
     data->speed = 10;
     Entity& heli = world.createEntity("Heli");
     heli.transform().setPosition(Vec3(0.0f, height, 0.0f));
+    heli.transform().setRotation(fromEuler(attitude));
     auto& flight = heli.addComponent<HelicopterController>();
     flight.H = data;
     flight.Min_Altitude = 0.0f;
@@ -43,6 +46,35 @@ class FlightStep : public PlayerWorld {
   BoxCollider* groundCollider = nullptr;
 };
 
+TEST_F(FlightStep, StartTakesTheLevelLimitsTheSoundSettingAndTheBoost) {
+  AudioSystem audio{std::make_unique<HeadlessAudioBackend>(),
+                    AudioOptions{.synthesiseClips = false}};
+  world.services().audio = &audio;
+  for (int sound : {0, 1}) {  // 0 is sound on
+    world.clear();
+    prefs.setInt("sound", sound);
+    prefs.setInt("bool66", 1);
+    audio.setPaused(sound == 0);
+    player_switch::helicount = 4;
+    UIGameController& hud = world.createEntity("HUD").addComponent<UIGameController>();
+    hud.max = 80;
+    hud.min = 12;
+    step();  // the HUD starts before the helicopter, as in a mission
+    UIGameController::speed = 0;
+    hud.fuel = 0.0f;  // the flight's own boost setup must fill these again
+    HelicopterController::Button_press = HelicopterController::kForward;
+    HelicopterController& flight = spawn(30.0f, false);
+    EXPECT_FLOAT_EQ(flight.Max_Altitude, 80.0f);
+    EXPECT_FLOAT_EQ(flight.Min_Altitude, 12.0f);
+    EXPECT_EQ(audio.paused(), sound != 0) << sound;
+    EXPECT_EQ(HelicopterController::Button_press, HelicopterController::kHover);
+    EXPECT_EQ(UIGameController::speed, 33);
+    EXPECT_FLOAT_EQ(hud.fuel, 2.7f);
+  }
+  world.clear();
+  world.services().audio = nullptr;
+}
+
 TEST_F(FlightStep, PitchGainSwitchesBelowMinusFiveHundredthsInDoublePrecision) {
   struct Case {
     float inputY;
@@ -57,6 +89,19 @@ TEST_F(FlightStep, PitchGainSwitchesBelowMinusFiveHundredthsInDoublePrecision) {
     step();
     EXPECT_NEAR(flight.euler.x, c.inputY * c.gain * 0.02f, 1e-5f) << c.inputY;
   }
+}
+
+TEST_F(FlightStep, StartAttitudeJustBelowZeroDecaysTheShortWay) {
+  // Nose 5 degrees up and banked 5 degrees left: read back as 355, which must count as -5.
+  HelicopterController& flight = spawn(30.0f, false, Vec3(-5.0f, 90.0f, -5.0f));
+  EXPECT_NEAR(flight.euler.x, -4.9f, 1e-3f);  // one level step after the start
+  step(10);  // held level: both decay towards 0
+  const Vec3 now = world.find("Heli")->transform().eulerAngles();
+  for (float angle : {deltaAngle(0.0f, now.x), deltaAngle(0.0f, now.z)}) {
+    EXPECT_GT(angle, -5.0f);
+    EXPECT_LT(angle, 0.0f);
+  }
+  EXPECT_NEAR(deltaAngle(0.0f, now.y), 90.0f, 1e-2f);
 }
 
 TEST_F(FlightStep, SidewaysTiltYawsPerStepAndBanksAgainstTheTurn) {

@@ -19,6 +19,7 @@
 #include "player/Raycst_position.h"
 #include "player/RegisterPlayer.h"
 #include "player/player_switch.h"
+#include "scenery/Scenery.h"
 
 namespace rs::testing {
 
@@ -31,6 +32,7 @@ inline Registry& playerRegistry() {
     registerUi(registry);
     registerPlayer(registry);
     registerMission(registry);
+    registerScenery(registry);
     return true;
   }();
   (void)filled;

@@ -1,6 +1,9 @@
 #include "PlayerFixture.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/TerrainCollider.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Material.h"
+#include "platform/render/Terrain.h"
 #include "player/HeliChoice.h"
 #include "player/cameras/MissionCameras.h"
 
@@ -92,6 +95,74 @@ TEST_F(Spawning, ShowroomSwitchWritesTheAttackFlag) {
   }
 }
 
+using PlayerRegistry = PlayerWorld;
+
+TEST_F(PlayerRegistry, ShieldLookSwitchesTheSharedMaterialAndTheHitCollider) {
+  auto normal = std::make_shared<Shader>();
+  auto glow = std::make_shared<Shader>();
+  glow->look = ShaderLook::Shield;
+  auto body = std::make_shared<Material>();
+  body->shader = normal;
+  auto shield = std::make_shared<Material>();
+  shield->shader = glow;
+  Entity& heli = world.createEntity("Heli");
+  auto& registry = heli.addComponent<GamePlayer_Selection>();
+  registry.M1 = body;
+  registry.M2 = shield;
+  registry.h_collider = &world.createEntity("Hull", &heli).addComponent<BoxCollider>();
+  step();
+  ASSERT_EQ(GamePlayer_Selection::instance.get(), &registry);
+  EXPECT_EQ(registry.gameplayer.get(), &heli);
+
+  registry.Shader_Aply(1);
+  EXPECT_FALSE(registry.h_collider->enabled());
+  EXPECT_EQ(body->shader, glow);
+  registry.Shader_Aply(0);
+  EXPECT_TRUE(registry.h_collider->enabled());
+  EXPECT_EQ(body->shader, normal);
+}
+
+TEST_F(PlayerRegistry, ALiveRegistryTakesOverOnceTheRegisteredOneIsGone) {
+  auto& waiting = world.createEntity("Waiting").addComponent<GamePlayer_Selection>();
+  step();
+  Entity& latest = world.createEntity("Latest");
+  latest.addComponent<GamePlayer_Selection>();
+  step();  // the latest to start is the one registered
+  ASSERT_NE(GamePlayer_Selection::instance.get(), &waiting);
+  world.destroy(latest);
+  step(2);
+  EXPECT_EQ(GamePlayer_Selection::instance.get(), &waiting);
+}
+
+TEST_F(PlayerRegistry, RadarCameraFollowsThePlayerAndHidesItsPictureWhilePaused) {
+  Entity& heli = world.createEntity("Heli");
+  heli.transform().setPositionAndRotation(Vec3(10.0f, 30.0f, -4.0f),
+                                          fromEuler(Vec3(20.0f, 70.0f, 10.0f)));
+  heli.addComponent<GamePlayer_Selection>();
+  auto& hud = world.createEntity("HUD").addComponent<UIGameController>();
+  Entity& picture = world.createEntity("Radar");
+  Entity& camera = world.createEntity("Radar Camera");
+  camera.transform().setEulerAngles(Vec3(60.0f, 0.0f, 0.0f));
+  auto& radar = camera.addComponent<RadarCam>();
+  radar.Offset = Vec3(0.0f, 300.0f, 0.0f);
+  radar.radar = &picture;
+  step(2);  // the registry starts; the radar camera finds the player
+  EXPECT_EQ(radar.Player.get(), &heli);
+  const Vec3 at = camera.transform().position();
+  EXPECT_NEAR(glm::distance(at, Vec3(10.0f, 330.0f, -4.0f)), 0.0f, 1e-3f);
+  const Vec3 e = camera.transform().eulerAngles();
+  EXPECT_NEAR(e.x, 60.0f, 1e-2f);  // its own pitch and bank, the player's heading
+  EXPECT_NEAR(e.y, 70.0f, 1e-2f);
+  EXPECT_NEAR(deltaAngle(0.0f, e.z), 0.0f, 1e-2f);
+
+  hud.ison = true;
+  step();
+  EXPECT_FALSE(picture.activeSelf());
+  hud.ison = false;
+  step();
+  EXPECT_TRUE(picture.activeSelf());
+}
+
 class AimRay : public PlayerWorld {
  protected:
   void SetUp() override {
@@ -147,6 +218,25 @@ TEST_F(AimRay, RegistrationFrameSkipsTheAimCastButNotTheGroundCast) {
   EXPECT_TRUE(ray->hit1.collider);
   step();
   EXPECT_TRUE(ray->hit.collider);
+}
+
+TEST_F(AimRay, GroundRayMeetsTheTerrainThatIsDrawn) {
+  Entity& ground = world.createEntity("Ground");
+  ground.transform().setPosition(Vec3(-100.0f, 0.0f, -100.0f));
+  Terrain& terrain = ground.addComponent<Terrain>();
+  terrain.resolution = 33;
+  terrain.size = 200.0f;
+  terrain.height = 30.0f;
+  terrain.baseHeight = 0.0f;
+  terrain.Generate();
+  ground.addComponent<TerrainCollider>();
+  ground.addComponent<GroundBody>();
+  const float below = terrain.sampleHeight(Vec3(0.0f));
+  world.find("Heli")->transform().setPosition(Vec3(0.0f, below + 8.0f, 0.0f));
+  step(3);
+  ASSERT_TRUE(ray->hit1.collider);
+  EXPECT_EQ(ray->hit1.transform.get(), &ground);
+  EXPECT_NEAR(ray->point, 8.0f, 0.3f);  // the collider's facets against the model's surface
 }
 
 TEST(CameraRig, PressingCTwiceReturnsToTheOutsideViewWithFarNearClip) {
