@@ -13,7 +13,8 @@ Sequence ClickToLoadAsync::LoadLevel(int level) {
   SceneManager* scenes = services().scenes;
   if (!scenes) co_return;
   async = scenes->loadSceneAsync(level);
-  while (async && !async->isDone()) {
+  // A failed load never finishes: stop following it.
+  while (async && !async->isDone() && !async->failed()) {
     if (Slider* bar = loadingBar.get()) bar->setValue(async->progress());
     co_await WaitFrame();
   }

@@ -40,13 +40,14 @@ Sequence level_selection::BackgroundLoad(int sceneindex) {
     co_return;
   }
   std::shared_ptr<SceneLoad> load = scenes->loadSceneAsync(sceneindex);
-  if (load->failed()) {
-    // An index outside the scene list: nothing else handles it, the loading screen stays.
-    log("level_selection: scene " + std::to_string(sceneindex) + " cannot be loaded");
-    co_return;
-  }
   load->setAllowSceneActivation(false);
   while (!load->isDone()) {
+    if (load->failed()) {
+      // An index outside the scene list, or a scene file that cannot be read: nothing else
+      // handles it, the loading screen stays.
+      log("level_selection: scene " + std::to_string(sceneindex) + " cannot be loaded");
+      co_return;
+    }
     const float progress = load->progress();
     showProgress(progress);
     if (approximately(progress, kHeldLoadProgress)) load->setAllowSceneActivation(true);

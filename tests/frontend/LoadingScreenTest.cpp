@@ -80,5 +80,25 @@ TEST_F(FrontendTest, LoadingScreenStaysWhenTheTargetIsOutsideTheList) {
             lines.end());
 }
 
+TEST_F(FrontendTest, LoadingScreenStaysWhenTheSceneFileTurnsOutUnreadable) {
+  Image& bar = world.createEntity("Bar").addComponent<Image>();
+  auto& loader = world.createEntity("Loading").addComponent<level_selection>();
+  loader.fillimage = &bar;
+  frames(3);
+  ASSERT_NE(scenes.lastLoad, nullptr);
+  scenes.lastLoad->progressValue = 0.9f;
+  frames(1);
+  ASSERT_TRUE(scenes.lastLoad->allow);
+  scenes.lastLoad->bad = true;  // released, then the file could not be read
+  frames(2);
+  bar.fillAmount = 0.25f;
+  scenes.lastLoad->progressValue = 0.45f;
+  frames(1);
+  EXPECT_FLOAT_EQ(bar.fillAmount, 0.25f);  // no longer following the dead load
+  EXPECT_NE(world.find("Loading"), nullptr);
+  const auto& lines = world.log().lines();
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), "level_selection: scene 0 cannot be loaded"), 1);
+}
+
 }  // namespace
 }  // namespace rs::test

@@ -126,8 +126,22 @@ std::shared_ptr<SceneLoad> ContentSceneManager::unloadSceneAsync(int index) {
 }
 
 void ContentSceneManager::keepAcrossLoads(Entity& entity) {
-  if (entity.parent()) entity.setParent(nullptr);
+  // Usually called from a creation hook, while the parent is still being shown: leaving the
+  // parent now would make it skip the next sibling. The entity leaves it before any unload.
+  if (entity.parent()) detach_.emplace_back(&entity);
   setSubtreeScene(entity, kPersistentScene);
+}
+
+void ContentSceneManager::detachKept() {
+  if (detach_.empty()) return;
+  // Leaving a hidden parent shows the entity, and its hooks may ask to keep more.
+  std::vector<Ref<Entity>> kept;
+  kept.swap(detach_);
+  for (const Ref<Entity>& ref : kept) {
+    Entity* e = ref.get();
+    if (e && e->scene() == kPersistentScene && e->parent()) e->setParent(nullptr);
+  }
+  detachKept();
 }
 
 void ContentSceneManager::report(const ContentErrors& errors) {
@@ -136,10 +150,12 @@ void ContentSceneManager::report(const ContentErrors& errors) {
 }
 
 void ContentSceneManager::unload(int index) {
+  detachKept();
   destroyRoots([index](const Entity& e) { return e.scene() == index; });
 }
 
 void ContentSceneManager::unloadAllButKept() {
+  detachKept();
   destroyRoots([](const Entity& e) { return e.scene() != kPersistentScene; });
 }
 
@@ -156,9 +172,16 @@ void ContentSceneManager::destroyRoots(const std::function<bool(const Entity&)>&
   }
 }
 
-void ContentSceneManager::place(int index, LoadMode mode, ContentSet& set,
+bool ContentSceneManager::place(int index, LoadMode mode, ContentSet& set,
                                 ContentErrors& errors) {
   const SceneEntry& entry = *list_.at(index);
+  // A scene file that cannot be read or parsed builds nothing: keep the scene that is up
+  // rather than swap it for an empty world.
+  if (!set.load(library_.files(), entry.file, errors)) {
+    world_.log().write("LoadScene: scene " + std::to_string(index) + " ('" + entry.name +
+                       "') cannot be read; the current scene stays");
+    return false;
+  }
   if (mode == LoadMode::Single) {
     unloadAllButKept();
     active_ = index;
@@ -168,9 +191,11 @@ void ContentSceneManager::place(int index, LoadMode mode, ContentSet& set,
   builder.useTemplateCache(templates_, kPersistentScene);
   builder.buildScene(entry.file, index);
   builder.finish(true);
+  return true;
 }
 
 void ContentSceneManager::tick() {
+  detachKept();
   // Loads asked for during the frame, in the order they were asked for.
   std::vector<Request> requests;
   requests.swap(requests_);
@@ -192,11 +217,15 @@ void ContentSceneManager::tick() {
     job->finishReading();
     report(job->readErrors());
     ContentErrors errors;
-    place(job->index(), job->mode(), job->set(), errors);
+    const bool placed = place(job->index(), job->mode(), job->set(), errors);
     report(errors);
-    job->markDone();
+    if (placed) {
+      job->markDone();
+    } else {
+      job->markFailed();
+    }
   }
-  std::erase_if(jobs_, [](const std::shared_ptr<Job>& j) { return j->isDone(); });
+  std::erase_if(jobs_, [](const std::shared_ptr<Job>& j) { return j->isDone() || j->failed(); });
 }
 
 }  // namespace rs

@@ -65,7 +65,9 @@ class ContentSceneManager : public SceneManager {
     LoadMode mode;
   };
 
-  void place(int index, LoadMode mode, ContentSet& set, ContentErrors& errors);
+  // False, with the scene left as it was, when the scene file cannot be read or parsed.
+  bool place(int index, LoadMode mode, ContentSet& set, ContentErrors& errors);
+  void detachKept();
   void unload(int index);
   void unloadAllButKept();
   void destroyRoots(const std::function<bool(const Entity&)>& doomed);
@@ -77,6 +79,8 @@ class ContentSceneManager : public SceneManager {
   int active_ = -1;
   std::vector<Request> requests_;
   std::vector<std::shared_ptr<Job>> jobs_;
+  // Kept entities that still have to leave their parent.
+  std::vector<Ref<Entity>> detach_;
   ContentErrors errors_;
   TemplateCache templates_;
 };

@@ -87,8 +87,10 @@ bool readObject(const FieldType& type, void* field, const ContentNode& value,
   for (const auto& c : entity->components()) {
     if (type.assignObject(field, c.get())) return true;
   }
+  // A template value has no path of its own: name the template's entity.
+  const std::string& shown = value.isString() ? value.text : entity->name();
   return fail(problem, value,
-              "wrong type: entity '" + value.text + "' has no component of the class this " +
+              "wrong type: entity '" + shown + "' has no component of the class this " +
                   "field refers to");
 }
 

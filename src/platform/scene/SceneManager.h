@@ -23,7 +23,8 @@ class SceneLoad {
   virtual ~SceneLoad() = default;
   virtual float progress() const = 0;
   virtual bool isDone() const = 0;
-  // True when the load could not start or could not read its scene.
+  // True when the load could not start or could not read its scene; it then never reports
+  // done, and the scene that was up stays.
   virtual bool failed() const = 0;
   virtual bool allowSceneActivation() const = 0;
   virtual void setAllowSceneActivation(bool allow) = 0;
@@ -48,7 +49,8 @@ class SceneManager {
                                                     LoadMode mode = LoadMode::Single) = 0;
   // Removes the entities of a scene between frames.
   virtual std::shared_ptr<SceneLoad> unloadSceneAsync(int index) = 0;
-  // The entity (made a root if it was a child) and its subtree survive every later load.
+  // The entity and its subtree survive every later load. A child leaves its parent between
+  // frames, before the next load, so that this can be called from a creation hook.
   virtual void keepAcrossLoads(Entity& entity) = 0;
 };
 

@@ -46,11 +46,16 @@ TEST_F(SceneTest, EveryContentErrorNamesFileLineAndEntity) {
        "unknown ProbeData asset 'Weak'"},
       {"unknown entity key", "{\"entities\": [{\"name\": \"A\",\n\n\"tga\": \"P\"}]}",
        "entity 'A': unknown key 'tga'"},
+      {"template without the referred component",
+       "{\"entities\": [{\"name\": \"A\",\n\"components\": {\"Probe\": {\n"
+       "\"buddy\": {\"template\": \"templates/Boat.json\"}}}}]}",
+       "entity 'Boat' has no component of the class"},
       {"malformed file", "{\"entities\": [{\"name\": \"A\",\n\n\"tag\" \"P\"}]}", "malformed file"},
   };
   for (const ErrorCase& c : cases) {
     ContentFolder caseFolder;
     caseFolder.write("s.json", c.scene);
+    caseFolder.write("templates/Boat.json", R"({"entity": {"name": "Boat"}})");
     World caseWorld(registry);
     ContentLibrary caseLibrary(registry, caseFolder.root());
     ContentSet caseSet;

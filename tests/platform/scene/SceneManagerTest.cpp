@@ -9,14 +9,28 @@
 namespace rs::test {
 namespace {
 
+// Asks to be kept from its creation hook, as the game's keepers do.
+class KeepOnAwake : public Component {
+ public:
+  void awake() override { services().scenes->keepAcrossLoads(entity()); }
+};
+
 class SceneManagerTest : public SceneTest {
  protected:
   SceneManagerTest() {
+    registry.add<KeepOnAwake>("KeepOnAwake");
     folder.write("scenes.json", R"({"scenes": [
         {"name": "main menu", "file": "scenes/Menu.json"},
         {"name": "Loading", "file": "scenes/Loading.json"},
         {"name": "Sea", "file": "scenes/Sea.json"},
-        {"name": "Overlay", "file": "scenes/Overlay.json"}]})");
+        {"name": "Overlay", "file": "scenes/Overlay.json"},
+        {"name": "Rig", "file": "scenes/Rig.json"},
+        {"name": "Broken", "file": "scenes/Broken.json"}]})");
+    folder.write("scenes/Rig.json", R"({"entities": [{"name": "Rig", "children": [
+        {"name": "Radio", "components": {"KeepOnAwake": {}}},
+        {"name": "Lamp", "components": {"Probe": {}}},
+        {"name": "Siren", "components": {"Probe": {}}}]}]})");
+    folder.write("scenes/Broken.json", R"({"entities": [{"name": "Half")");
     folder.write("scenes/Menu.json", R"({"entities": [{"name": "Menu"}, {"name": "Music"},
         {"name": "Spawner", "components": {"Probe": {"target": {"template": "templates/Boat.json"}}}}]})");
     folder.write("scenes/Loading.json", R"({"entities": [{"name": "Bar"}]})");
@@ -28,6 +42,11 @@ class SceneManagerTest : public SceneTest {
     manager = std::make_unique<ContentSceneManager>(
         world, library, SceneList::read(library.files(), "scenes.json", errors));
     EXPECT_TRUE(errors.empty());
+    world.services().scenes = manager.get();
+  }
+  ~SceneManagerTest() override {
+    world.clear();
+    world.services().scenes = nullptr;
   }
 
   // Ticks until the load is read (or a second has passed).
@@ -119,6 +138,44 @@ TEST_F(SceneManagerTest, AdditiveOverlayComesAndGoesAndBadIndexFails) {
   EXPECT_TRUE(bad->failed());
   manager->tick();
   EXPECT_FALSE(bad->isDone());
+}
+
+TEST_F(SceneManagerTest, AChildKeptFromItsCreationHookLeavesItsParentWithoutHidingSiblings) {
+  manager->loadScene(4);
+  manager->tick();
+  for (const char* name : {"Radio", "Lamp", "Siren"}) {
+    ASSERT_NE(world.find(name), nullptr) << name << " was never shown";
+  }
+  manager->tick();  // between frames the kept one leaves its parent
+  Entity* radio = world.find("Radio");
+  EXPECT_EQ(radio->parent(), nullptr);
+  EXPECT_EQ(radio->scene(), kPersistentScene);
+  manager->loadScene(0);
+  manager->tick();
+  EXPECT_EQ(world.find("Radio"), radio);
+  EXPECT_EQ(world.find("Rig"), nullptr);
+  EXPECT_EQ(world.find("Lamp"), nullptr);
+}
+
+// A scene file that cannot be parsed builds nothing; swapping the current scene for an empty
+// world would strand the player, so the load fails and the scene that is up stays.
+TEST_F(SceneManagerTest, AnUnreadableSceneFileFailsAndKeepsTheCurrentScene) {
+  manager->loadScene(0);
+  manager->tick();
+  manager->loadScene(5);
+  manager->tick();
+  EXPECT_NE(world.find("Menu"), nullptr);
+  EXPECT_EQ(manager->activeSceneIndex(), 0);
+  ASSERT_FALSE(manager->errors().empty());
+  EXPECT_EQ(manager->errors().list()[0].file, "scenes/Broken.json");
+
+  auto load = manager->loadSceneAsync(5);
+  waitUntilRead(*load);
+  manager->tick();
+  EXPECT_TRUE(load->failed());
+  EXPECT_FALSE(load->isDone());
+  EXPECT_NE(world.find("Menu"), nullptr);
+  EXPECT_EQ(manager->activeSceneIndex(), 0);
 }
 
 }  // namespace
