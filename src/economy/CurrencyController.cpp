@@ -42,16 +42,18 @@ CurrencyController::Account CurrencyController::shield() {
 }
 
 std::int32_t CurrencyController::get(const Account& account) {
-  return store_ ? store_->getInt(account.key, account.defaultValue) : account.defaultValue;
+  EncryptedPreferences* balances = store();
+  return balances ? balances->getInt(account.key, account.defaultValue) : account.defaultValue;
 }
 
 bool CurrencyController::set(const Account& account, std::int32_t value) {
-  if (!store_) {
+  EncryptedPreferences* balances = store();
+  if (!balances) {
     reportNoStore(account.key);
     return false;
   }
-  store_->setInt(account.key, value);
-  store_->flush();  // a failed flush is reported by the store, which keeps the value to retry
+  balances->setInt(account.key, value);
+  balances->flush();  // a failed flush is reported by the store, which keeps the value to retry
   return true;
 }
 
@@ -64,7 +66,9 @@ void CurrencyController::credit(const Account& account, std::int32_t value) {
 
 bool CurrencyController::debit(const Account& account, std::int32_t value) {
   const std::int32_t balance = get(account);
-  if (balance < value) return false;
+  // Zero or less always goes through, even on a balance already below zero: a failed
+  // mission's negative total is money owed to the player and must not be dropped.
+  if (value > 0 && balance < value) return false;
   if (!set(account, saturate(std::int64_t{balance} - value))) return false;
   if (onBalanceChanged.hasSubscribers()) onBalanceChanged.raise();
   return true;

@@ -5,8 +5,9 @@
 //
 // The store is reached through a class-wide handle that the app binds for the whole run
 // (and a test for its own scope) with CurrencyController::StoreBinding; the ledger itself
-// owns nothing. With no store bound, reads give the defaults and changes are refused (a
-// debit returns false), each reported on stderr, so a missing store never passes for a save.
+// owns nothing. The newest live binding wins, whatever order bindings end in. With no store
+// bound, reads give the defaults and changes are refused (a debit returns false), each
+// reported on stderr, so a missing store never passes for a save.
 
 #include <cstdint>
 #include <string_view>
@@ -46,25 +47,42 @@ class CurrencyController {
   static void CreditRefill(std::int32_t value);
   static void CreditShield(std::int32_t value);
 
-  // True when the balance covered the value and was debited. A value <= 0 always succeeds.
+  // True when the balance covered the value and was debited. A value <= 0 always succeeds,
+  // whatever the balance (a negative one raises it).
   static bool DebitBalance(std::int32_t value);
   static bool DebitCash(std::int32_t value);
   static bool DebitRepair(std::int32_t value);
   static bool DebitRefill(std::int32_t value);
   static bool DebitShieldr(std::int32_t value);
 
-  static EncryptedPreferences* store() { return store_; }
+  // The store of the newest live binding, or nothing.
+  static EncryptedPreferences* store() { return topBinding_ ? topBinding_->bound_ : nullptr; }
 
-  // Binds the ledger to a store for the binding's lifetime; the previous one comes back after.
+  // Binds the ledger to a store for the binding's lifetime. Bindings form a stack that a
+  // binding leaves from wherever it stands, so two sessions ending out of order never leave
+  // the ledger on a store that is gone.
   class StoreBinding {
    public:
-    explicit StoreBinding(EncryptedPreferences& store) : previous_(store_) { store_ = &store; }
-    ~StoreBinding() { store_ = previous_; }
+    explicit StoreBinding(EncryptedPreferences& store) : bound_(&store), below_(topBinding_) {
+      if (below_) below_->above_ = this;
+      topBinding_ = this;
+    }
+    ~StoreBinding() {
+      if (below_) below_->above_ = above_;
+      if (above_) {
+        above_->below_ = below_;
+      } else {
+        topBinding_ = below_;
+      }
+    }
     StoreBinding(const StoreBinding&) = delete;
     StoreBinding& operator=(const StoreBinding&) = delete;
 
    private:
-    EncryptedPreferences* previous_;
+    friend class CurrencyController;
+    EncryptedPreferences* bound_;
+    StoreBinding* below_;
+    StoreBinding* above_ = nullptr;
   };
 
  private:
@@ -83,7 +101,7 @@ class CurrencyController {
   static void credit(const Account& account, std::int32_t value);
   static bool debit(const Account& account, std::int32_t value);
 
-  static inline EncryptedPreferences* store_ = nullptr;
+  static inline StoreBinding* topBinding_ = nullptr;
 };
 
 }  // namespace rs

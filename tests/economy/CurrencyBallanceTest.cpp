@@ -54,6 +54,30 @@ TEST_F(CurrencyBallanceTest, DestroyedDisplayLeavesTheEvent) {
   CurrencyController::CreditCash(1);
 }
 
+// A copied screen (a store panel spawned from its template) has its own subscription: losing
+// the original must not silence the copy, and the copy shows into its own labels.
+TEST_F(CurrencyBallanceTest, CopiedDisplayKeepsItsOwnSubscription) {
+  stopRecording();
+  CurrencyBallance& original = makeDisplay();
+  world.runFrame(1.0 / 60);
+  Entity& copy = world.instantiate(original.entity());
+  world.runFrame(1.0 / 60);
+  world.destroy(original.entity());
+  world.runFrame(1.0 / 60);
+
+  auto* display = copy.getComponent<CurrencyBallance>();
+  ASSERT_NE(display, nullptr);
+  Label* copiedCash = display->cash.get();
+  ASSERT_NE(copiedCash, nullptr);
+  ASSERT_NE(copiedCash, dollars) << "references inside the copy point to the copies";
+  ASSERT_TRUE(CurrencyController::DebitCash(1000));
+  EXPECT_EQ(copiedCash->text, "29000");
+
+  world.destroy(copy);
+  world.runFrame(1.0 / 60);
+  EXPECT_FALSE(CurrencyController::onBalanceChanged.hasSubscribers());
+}
+
 TEST_F(CurrencyBallanceTest, MissingLabelsAreSkipped) {
   CurrencyBallance& display = makeDisplay();
   display.blance = nullptr;

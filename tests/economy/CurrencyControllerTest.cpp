@@ -1,4 +1,5 @@
 #include <limits>
+#include <memory>
 
 #include "LedgerFixture.h"
 #include "economy/PrefKeys.h"
@@ -84,6 +85,17 @@ TEST_F(LedgerTest, DebitsOfZeroOrLessAlwaysSucceedAndANegativeOneRaisesTheBalanc
   EXPECT_EQ(events, (std::vector<std::string>{"changed", "changed"})) << "no increase event";
 }
 
+// A player already in debt still gets a failed mission's negative total back.
+TEST_F(LedgerTest, DebitsOfZeroOrLessSucceedOnANegativeBalanceToo) {
+  C::SetCash(-100);
+  EXPECT_TRUE(C::DebitCash(-50));
+  EXPECT_EQ(C::GetCash(), -50);
+  EXPECT_TRUE(C::DebitCash(0));
+  EXPECT_EQ(C::GetCash(), -50);
+  EXPECT_FALSE(C::DebitCash(1));
+  EXPECT_EQ(C::GetCash(), -50);
+}
+
 TEST_F(LedgerTest, CreditRaisesChangedThenIncreasedWhateverTheAmount) {
   C::CreditRepair(1);
   C::CreditCash(0);
@@ -132,6 +144,32 @@ TEST(LedgerWithoutStore, ReadsDefaultsAndRefusesChanges) {
   EXPECT_EQ(C::GetCash(), 30000);
   EXPECT_EQ(raised, 0) << "nothing was saved, so nothing changed";
   C::onBalanceChanged.unsubscribe(token);
+}
+
+// Two sessions that end in the order they began: the ledger follows the one still alive and
+// never points at a store that is gone.
+TEST(LedgerBinding, BindingsEndingOutOfOrderLeaveTheLedgerOnALiveStore) {
+  ASSERT_EQ(C::store(), nullptr);
+  MemoryPreferences firstPlain;
+  MemoryPreferences secondPlain;
+  EncryptedPreferences first(firstPlain, test::testKey(), [](std::string_view) {});
+  EncryptedPreferences second(secondPlain, test::testKey(), [](std::string_view) {});
+  auto firstBinding = std::make_unique<C::StoreBinding>(first);
+  auto secondBinding = std::make_unique<C::StoreBinding>(second);
+  EXPECT_EQ(C::store(), &second);
+  firstBinding.reset();
+  EXPECT_EQ(C::store(), &second);
+  C::CreditCash(1);
+  EXPECT_EQ(second.getInt("Doller", 0), 30001);
+  secondBinding.reset();
+  EXPECT_EQ(C::store(), nullptr);
+
+  C::StoreBinding outer(first);
+  {
+    C::StoreBinding inner(second);
+    EXPECT_EQ(C::store(), &second);
+  }
+  EXPECT_EQ(C::store(), &first) << "nested bindings come back in order";
 }
 
 TEST(LedgerEvent, SubscribersChangingTheListDuringARaise) {

@@ -187,5 +187,38 @@ TEST_F(SqliteFaultsTest, FailedFlushIsReportedAndKeepsTheWritesPending) {
   EXPECT_FALSE(p->hasKey("big"));
 }
 
+// Once the disk takes writes again, the writes kept from the failed save reach the file.
+TEST_F(SqliteFaultsTest, WritesKeptFromAFailedFlushAreSavedWhenTheDiskRecovers) {
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    std::vector<std::string> seen;
+    int code = 0;
+    {
+      SqlitePreferences p(dir.path(), [&](std::string_view m) { seen.emplace_back(m); });
+      signal(SIGXFSZ, SIG_IGN);
+      rlimit limit{64 * 1024, RLIM_INFINITY};
+      setrlimit(RLIMIT_FSIZE, &limit);
+      p.setInt("Doller", 30500);
+      p.setString("big", std::string(1 << 20, 'z'));
+      if (p.flush()) code |= 1;
+      limit.rlim_cur = RLIM_INFINITY;
+      setrlimit(RLIMIT_FSIZE, &limit);
+      if (!p.flush()) code |= 2;
+      if (p.hasPendingChanges() || !p.lastError().empty()) code |= 4;
+      if (seen.size() != 2 || seen[1].find("saved again") == std::string::npos) code |= 8;
+    }
+    _exit(code);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status)) << "child died with signal " << WTERMSIG(status);
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "failed checks (bit mask): " << WEXITSTATUS(status);
+  auto p = open();
+  EXPECT_EQ(p->getInt("Doller"), 30500);
+  EXPECT_EQ(p->getString("big").size(), std::size_t{1} << 20);
+  EXPECT_TRUE(messages.empty()) << messages.front();
+}
+
 }  // namespace
 }  // namespace rs
