@@ -38,50 +38,56 @@ std::filesystem::path defaultContentDir() {
 }
 
 GameSession::GameSession(const SessionSetup& setup) {
-  registerGame(registry_);
-  world_ = std::make_unique<World>(registry_, setup.seed);
-  World& world = *world_;
-  liveLog_ = &world.log();
-  data_ = std::make_unique<PlayerData>(setup.dataDir, [this](std::string_view m) {
-    // Trouble with the store matters to the player: always on stderr too.
-    std::fprintf(stderr, "rotorstrike: %.*s\n", static_cast<int>(m.size()), m.data());
-    if (liveLog_) liveLog_->write(m);
-  });
-  AudioOptions audioOptions;
-  audioOptions.headless = setup.headless;
-  audio_ = openAudioSystem(audioOptions, [this](std::string_view m) {
-    if (liveLog_) liveLog_->write(m);
-  });
+  try {
+    registerGame(registry_);
+    world_ = std::make_unique<World>(registry_, setup.seed);
+    World& world = *world_;
+    liveLog_ = &world.log();
+    data_ = std::make_unique<PlayerData>(setup.dataDir, [this](std::string_view m) {
+      // Trouble with the store matters to the player: always on stderr too.
+      std::fprintf(stderr, "rotorstrike: %.*s\n", static_cast<int>(m.size()), m.data());
+      if (liveLog_) liveLog_->write(m);
+    });
+    AudioOptions audioOptions;
+    audioOptions.headless = setup.headless;
+    audio_ = openAudioSystem(audioOptions, [this](std::string_view m) {
+      if (liveLog_) liveLog_->write(m);
+    });
 
-  library_ = std::make_unique<ContentLibrary>(registry_, setup.contentDir);
-  AudioSystem* audio = audio_.get();
-  library_->addAssetProvider<AudioClip>(
-      "sound clip", [audio](std::string_view name) { return audio->findClip(name); });
-  ContentErrors listErrors;
-  SceneList list = SceneList::read(library_->files(), kSceneListFile, listErrors);
-  if (!listErrors.empty()) {
-    throw std::runtime_error(listErrors.list().front().text());
-  }
-  scenes_ = std::make_unique<ContentSceneManager>(world, *library_, std::move(list));
+    library_ = std::make_unique<ContentLibrary>(registry_, setup.contentDir);
+    AudioSystem* audio = audio_.get();
+    library_->addAssetProvider<AudioClip>(
+        "sound clip", [audio](std::string_view name) { return audio->findClip(name); });
+    ContentErrors listErrors;
+    SceneList list = SceneList::read(library_->files(), kSceneListFile, listErrors);
+    if (!listErrors.empty()) {
+      throw std::runtime_error(listErrors.list().front().text());
+    }
+    scenes_ = std::make_unique<ContentSceneManager>(world, *library_, std::move(list));
 
-  Services& services = world.services();
-  services.input = &input_;
-  services.prefs = &data_->prefs();
-  services.audio = audio_.get();
-  services.scenes = scenes_.get();
-  physics_.attachTo(world);
-  if (setup.headless) {
-    headlessRenderer_ = std::make_unique<HeadlessRenderer>();
-    headlessApp_ = std::make_unique<HeadlessAppServices>();
-    services.renderer = headlessRenderer_.get();
-    services.app = headlessApp_.get();
+    Services& services = world.services();
+    services.input = &input_;
+    services.prefs = &data_->prefs();
+    services.audio = audio_.get();
+    services.scenes = scenes_.get();
+    physics_.attachTo(world);
+    if (setup.headless) {
+      headlessRenderer_ = std::make_unique<HeadlessRenderer>();
+      headlessApp_ = std::make_unique<HeadlessAppServices>();
+      services.renderer = headlessRenderer_.get();
+      services.app = headlessApp_.get();
+    }
+    input_.setScreenSize(Vec2(1280.0f, 720.0f));
+    if (setup.heli) HeliChoice::code = *setup.heli;
+    if (setup.scheme) data_->prefs().setInt("controler", *setup.scheme);
+    if (setup.tiltSensitivity) data_->prefs().setFloat("tiltSensitivity", *setup.tiltSensitivity);
+    // One UI system for the whole run, so clicks land before game updates every frame.
+    ensureUiSystem(world);
+  } catch (...) {
+    // The world goes first while members unwind: nothing may write to its log after.
+    liveLog_ = nullptr;
+    throw;
   }
-  input_.setScreenSize(Vec2(1280.0f, 720.0f));
-  if (setup.heli) HeliChoice::code = *setup.heli;
-  if (setup.scheme) data_->prefs().setInt("controler", *setup.scheme);
-  if (setup.tiltSensitivity) data_->prefs().setFloat("tiltSensitivity", *setup.tiltSensitivity);
-  // One UI system for the whole run, so clicks land before game updates every frame.
-  ensureUiSystem(world);
 }
 
 GameSession::~GameSession() {

@@ -14,14 +14,25 @@ namespace rs {
 
 namespace {
 
-constexpr std::array<std::string_view, 5> kBalanceKeys{
-    PrefKeys::CURRENCY, PrefKeys::CASH, PrefKeys::Repair, PrefKeys::Refill, PrefKeys::Shield};
+// The five balances, read through the ledger so that a missing or tampered value shows the
+// ledger's own default.
+struct Balance {
+  std::string_view key;
+  std::int32_t (*read)();
+};
+const std::array<Balance, 5> kBalances{{
+    {PrefKeys::CURRENCY, &CurrencyController::GetBalance},
+    {PrefKeys::CASH, &CurrencyController::GetCash},
+    {PrefKeys::Repair, &CurrencyController::GetRepair},
+    {PrefKeys::Refill, &CurrencyController::GetRefill},
+    {PrefKeys::Shield, &CurrencyController::GetShield},
+}};
 
-bool isBalance(std::string_view key) {
-  for (std::string_view k : kBalanceKeys) {
-    if (k == key) return true;
+const Balance* balanceFor(std::string_view key) {
+  for (const Balance& b : kBalances) {
+    if (b.key == key) return &b;
   }
-  return false;
+  return nullptr;
 }
 
 }  // namespace
@@ -59,8 +70,8 @@ void PlayerData::tick(float unscaledSeconds) {
 std::vector<ReportPref> PlayerData::reportEntries() {
   std::vector<ReportPref> out;
   for (const PrefEntry& e : prefs().entries()) {
-    if (isBalance(e.key)) {
-      out.push_back({e.key, balances_->getInt(e.key, 0)});
+    if (const Balance* balance = balanceFor(e.key)) {
+      out.push_back({e.key, balance->read()});
     } else {
       std::visit([&](const auto& v) { out.push_back({e.key, v}); }, e.value);
     }

@@ -64,6 +64,18 @@ TEST_F(HeadlessRun, BadArgumentsExitWithStatusTwo) {
   EXPECT_EQ(run("--help"), 0);
 }
 
+TEST_F(HeadlessRun, SettingsSurviveIntoTheNextRunOnTheSameDataFolder) {
+  const std::string data = " --data-dir " + (dir_ / "data").string();
+  ASSERT_EQ(run("--headless --scene empty --frames 1 --scheme joystick" + data), 0);
+  ASSERT_EQ(run("--headless --scene empty --frames 1 --report " + (dir_ / "r.json").string() + data),
+            0);
+  const auto report = nlohmann::json::parse(slurp(dir_ / "r.json"));
+  EXPECT_EQ(report["prefs"]["controler"], 1) << report["prefs"].dump();
+  // Without a data folder a headless run keeps nothing.
+  ASSERT_EQ(run("--headless --scene empty --frames 1 --report " + (dir_ / "m.json").string()), 0);
+  EXPECT_FALSE(nlohmann::json::parse(slurp(dir_ / "m.json"))["prefs"].contains("controler"));
+}
+
 // A scripted flight over the sea: the forward button held for two seconds of game time
 // carries the helicopter its cruise speed times two along its nose, within the level's heights.
 TEST_F(HeadlessRun, HoldingForwardForTwoSecondsFliesTwiceTheCruiseSpeed) {

@@ -39,8 +39,16 @@ void Entity::refreshActiveInHierarchy(bool parentActive) {
     world_->refreshComponent(*components_[i]);
   }
   for (std::size_t i = 0; i < children_.size(); ++i) {
+    const std::uint32_t before = childrenVersion_;
     children_[i]->refreshActiveInHierarchy(activeInHierarchy_);
+    // A hook re-parented a child: start over (children already refreshed return at once).
+    if (childrenVersion_ != before) i = static_cast<std::size_t>(-1);
   }
+}
+
+void Entity::setScene(SceneId scene) {
+  scene_ = scene;
+  for (Entity* child : children_) child->setScene(scene);
 }
 
 bool Entity::isDescendantOf(const Entity& ancestor) const {
@@ -59,11 +67,15 @@ void Entity::setParent(Entity* parent, bool worldPositionStays) {
   const Vec3 position = transform_.position();
   const Quat rotation = transform_.rotation();
   const Vec3 scale = transform_.lossyScale();
-  if (parent_) std::erase(parent_->children_, this);
+  if (parent_) {
+    std::erase(parent_->children_, this);
+    ++parent_->childrenVersion_;
+  }
   parent_ = parent;
   if (parent_) {
     parent_->children_.push_back(this);
-    scene_ = parent_->scene_;
+    ++parent_->childrenVersion_;
+    setScene(parent_->scene_);
   }
   if (!worldPositionStays) {
     // The world pose changed with the parent: let watchers (physics) see a write.

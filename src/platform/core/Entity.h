@@ -37,7 +37,8 @@ class Entity : public Object {
   int layer() const { return layer_; }
   void setLayer(int layer) { layer_ = layer; }
   SceneId scene() const { return scene_; }
-  void setScene(SceneId scene) { scene_ = scene; }
+  // Moves the entity and its descendants to a scene.
+  void setScene(SceneId scene);
 
   // Showing and hiding: hooks fire for every component whose active state changes; hiding
   // stops the timed sequences of the hidden components.
@@ -99,6 +100,7 @@ class Entity : public Object {
   std::uint64_t serial_ = 0;
   Entity* parent_ = nullptr;
   std::vector<Entity*> children_;
+  std::uint32_t childrenVersion_ = 0;  // bumped whenever children_ changes
   Transform transform_;
   std::vector<std::unique_ptr<Component>> components_;
 };

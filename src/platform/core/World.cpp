@@ -55,6 +55,7 @@ Entity& World::createEntity(std::string name, Entity* parent) {
   if (parent) {
     e.parent_ = parent;
     parent->children_.push_back(&e);
+    ++parent->childrenVersion_;
     e.scene_ = parent->scene_;
     e.activeInHierarchy_ = parent->activeInHierarchy_;
   } else {
@@ -266,7 +267,10 @@ void World::destroyNow(Entity& root) {
         if (auto it = byTag_.find(e->tag_); it != byTag_.end()) eraseFrom(it->second, *e);
       }
     }
-    if (root.parent_) std::erase(root.parent_->children_, &root);
+    if (root.parent_) {
+      std::erase(root.parent_->children_, &root);
+      ++root.parent_->childrenVersion_;
+    }
     root.parent_ = nullptr;
     // Memory is released at compaction, so loops over the world never see freed objects.
     garbage_ = true;

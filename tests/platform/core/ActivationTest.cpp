@@ -96,3 +96,46 @@ TEST_F(ActivationTest, ReparentingUnderHiddenEntityHidesAndBackShows) {
 
 }  // namespace
 }  // namespace rs::test
+
+namespace rs::test {
+namespace {
+
+// Leaves its parent from its own enable hook, as keeping an entity across loads may.
+class Leaver : public Component {
+ public:
+  void onEnable() override { entity().setParent(nullptr); }
+};
+
+TEST(ActivationReparenting, AChildLeavingDuringShowDoesNotHideItsSiblings) {
+  Registry registry;
+  registerTestComponents(registry);
+  registry.add<Leaver>("Leaver");
+  World world(registry);
+  Entity& parent = world.createEntity("Parent");
+  parent.setActive(false);
+  world.createEntity("Leaving", &parent).addComponent<Leaver>();
+  Entity& sibling = world.createEntity("Sibling", &parent);
+  auto& recorder = sibling.addComponent<Recorder>();
+  parent.setActive(true);
+  EXPECT_TRUE(sibling.activeInHierarchy());
+  EXPECT_TRUE(recorder.isActiveAndEnabled());
+  EXPECT_EQ(world.find("Leaving")->parent(), nullptr);
+}
+
+TEST(ActivationReparenting, ChildrenFollowTheirParentsScene) {
+  Registry registry;
+  World world(registry);
+  Entity& root = world.createEntity("Root");
+  Entity& child = world.createEntity("Child", &root);
+  Entity& grandchild = world.createEntity("Grandchild", &child);
+  root.setScene(kPersistentScene);
+  EXPECT_EQ(grandchild.scene(), kPersistentScene);
+  Entity& other = world.createEntity("Other");
+  other.setScene(5);
+  child.setParent(&other);
+  EXPECT_EQ(child.scene(), 5);
+  EXPECT_EQ(grandchild.scene(), 5);
+}
+
+}  // namespace
+}  // namespace rs::test
