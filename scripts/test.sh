@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything with sanitizers and warnings as errors, and runs
+# Installs what is missing, builds everything (benchmarks too, so they keep compiling) with
+# sanitizers and warnings as errors, and runs
 # every test. This is what CI runs.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -7,7 +8,7 @@ bash "$root/scripts/setup.sh"
 build="$root/build/test"
 jobs="$(nproc)"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-  -DRS_SANITIZE=ON -DRS_WERROR=ON -DRS_BUILD_TESTS=ON -DRS_BUILD_BENCH=OFF >/dev/null
+  -DRS_SANITIZE=ON -DRS_WERROR=ON -DRS_BUILD_TESTS=ON -DRS_BUILD_BENCH=ON >/dev/null
 cmake --build "$build" -j "$jobs"
 export ALSOFT_DRIVERS=null SDL_AUDIODRIVER=dummy
 ctest --test-dir "$build" --output-on-failure -j "$jobs"
