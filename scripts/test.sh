@@ -1,7 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything (benchmarks too, so they keep compiling) with
-# sanitizers and warnings as errors, and runs
-# every test. This is what CI runs.
+# sanitizers and warnings as errors, and runs every test. This is what CI runs.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 bash "$root/scripts/setup.sh"
