@@ -12,6 +12,13 @@ HeadlessCanvas::HeadlessCanvas(Vec2 size, const std::string& fontPath) : size_(s
   }
 }
 
+void HeadlessCanvas::beginPass() {
+  for (CanvasCall& c : calls_) {
+    if (c.kind == CanvasCall::Kind::Text) spareTexts_.push_back(std::move(c.text));
+  }
+  calls_.clear();
+}
+
 bool HeadlessCanvas::showsText(std::string_view fragment) const {
   for (const CanvasCall& c : calls_) {
     if (c.kind == CanvasCall::Kind::Text && c.text.find(fragment) != std::string::npos) return true;
@@ -46,7 +53,11 @@ void HeadlessCanvas::drawText(std::string_view text, const Rect& box, float pixe
   c.kind = CanvasCall::Kind::Text;
   c.rect = box;
   c.color = color;
-  c.text = std::string(text);
+  if (!spareTexts_.empty()) {
+    c.text = std::move(spareTexts_.back());
+    spareTexts_.pop_back();
+  }
+  c.text.assign(text);
   c.pixelSize = pixelSize;
   c.align = align;
   calls_.push_back(std::move(c));

@@ -32,7 +32,7 @@ class HeadlessCanvas : public Canvas {
 
   void setSize(const Vec2& size) { size_ = size; }
   // Forgets the calls of the previous pass.
-  void beginPass() { calls_.clear(); }
+  void beginPass();
   const std::vector<CanvasCall>& calls() const { return calls_; }
   // True when some text call of this pass contains `fragment`.
   bool showsText(std::string_view fragment) const;
@@ -53,6 +53,8 @@ class HeadlessCanvas : public Canvas {
   Vec2 size_;
   std::unique_ptr<Font> font_;
   std::vector<CanvasCall> calls_;
+  // Text buffers of earlier passes, reused so that recording a steady HUD does not allocate.
+  std::vector<std::string> spareTexts_;
   TextureId nextTexture_ = 1;
 };
 

@@ -1,0 +1,56 @@
+// A whole game frame, headless: the sea flight with the helicopter cruising, its HUD, cameras,
+// rays, physics, sound and the store. Reports heap allocations per frame in steady play.
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "../core/CountingAllocator.h"
+#include "app/GameSession.h"
+#include "mission/UIGameController.h"
+#include "platform/core/World.h"
+#include "platform/render/Renderer.h"
+
+namespace {
+
+void BM_SeaFlightFrame(benchmark::State& state) {
+  rs::SessionSetup setup;
+  setup.headless = true;
+  setup.contentDir = rs::defaultContentDir();
+  setup.heli = 5;
+  rs::GameSession session(setup);
+  std::string error;
+  if (!session.start("Sea", error)) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  rs::World& world = session.world();
+  constexpr double kDt = 1.0 / 60.0;
+  auto frame = [&] {
+    world.runFrame(kDt);
+    rs::Renderer* renderer = world.services().renderer;
+    renderer->render(world);
+    renderer->beginGui();
+    world.runGuiPass();
+    renderer->endGui();
+    session.afterFrame(static_cast<float>(kDt));
+  };
+  // Spawn, starts and the first layouts happen here; then cruise forward.
+  for (int i = 0; i < 120; ++i) frame();
+  if (auto* hud = rs::UIGameController::instance.get()) hud->Down();
+  for (int i = 0; i < 60; ++i) frame();
+
+  const std::uint64_t before = rs::bench::allocationCount();
+  std::int64_t frames = 0;
+  for (auto _ : state) {
+    frame();
+    ++frames;
+  }
+  const std::uint64_t allocations = rs::bench::allocationCount() - before;
+  state.counters["allocs_per_frame"] =
+      frames ? static_cast<double>(allocations) / static_cast<double>(frames) : 0.0;
+  state.counters["entities"] = static_cast<double>(world.entityCount());
+}
+BENCHMARK(BM_SeaFlightFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
