@@ -1,3 +1,3 @@
 #pragma once
-// Heap allocations made by the program so far (global operator new is counted).
+// Heap allocations made by the program so far (every global operator new is counted).
 long allocationCount();

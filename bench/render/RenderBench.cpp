@@ -1,5 +1,6 @@
 // Frame time of the GL renderer on the sample scene: 500 models, smoke and fire, terrain,
-// sea and sky at 1280x720, with the GUI pass. Run under xvfb-run on machines without a display:
+// sea and sky at 1280x720, with the GUI pass (and, in one case, a radar camera's picture).
+// Run under xvfb-run on machines without a display:
 //   xvfb-run -a -s "-screen 0 1280x720x24" render_bench
 // glFinish() closes every frame, so the figure includes the (software) GPU's work.
 // allocsPerFrame counts the heap allocations of steady frames (C++ operator new only).
@@ -9,8 +10,10 @@
 
 #include <epoxy/gl.h>
 
+#include "platform/core/Entity.h"
 #include "platform/core/Registry.h"
 #include "platform/core/World.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Canvas.h"
 #include "platform/render/HeadlessRenderer.h"
 #include "platform/render/RegisterRender.h"
@@ -22,7 +25,21 @@
 
 namespace {
 
-void runFrames(benchmark::State& state, int models, bool gl, bool overview = false) {
+// A second camera drawing a top-down picture into a texture, shown on the GUI like the radar.
+std::shared_ptr<rs::RenderTexture> addRadar(rs::World& world) {
+  rs::Entity& e = world.createEntity("Radar Camera");
+  e.transform().setPosition(rs::Vec3(0, 400, 150));
+  e.transform().setEulerAngles(rs::Vec3(90, 0, 0));
+  auto& camera = e.addComponent<rs::Camera>();
+  camera.orthographic = true;
+  camera.orthographicSize = 200.0f;
+  camera.clearFlags = rs::CameraClear::SolidColor;
+  camera.targetTexture = std::make_shared<rs::RenderTexture>();
+  return camera.targetTexture;
+}
+
+void runFrames(benchmark::State& state, int models, bool gl, bool overview = false,
+               bool radar = false) {
   rs::Registry registry;
   rs::registerRender(registry);
   rs::World world(registry);
@@ -44,6 +61,7 @@ void runFrames(benchmark::State& state, int models, bool gl, bool overview = fal
   scene.smokeColumns = 12;
   scene.overview = overview;
   rs::buildShowcase(world, scene);
+  const std::shared_ptr<rs::RenderTexture> radarPicture = radar ? addRadar(world) : nullptr;
   // Warm up: meshes built, effects running, the driver's shaders compiled.
   for (int i = 0; i < 10; ++i) {
     world.runFrame(1.0 / 60.0);
@@ -67,6 +85,9 @@ void runFrames(benchmark::State& state, int models, bool gl, bool overview = fal
                                 rs::TextAlign::Left);
     renderer->canvas().drawFilled(rs::Rect{20, 70, 200, 20}, rs::colors::green, 0,
                                   rs::FillMethod::Horizontal, 0.7f);
+    if (radarPicture) {
+      renderer->canvas().drawRect(rs::Rect{1000, 20, 256, 256}, rs::colors::white, radarPicture->texture());
+    }
     renderer->endGui();
     if (gl) {
       glFinish();
@@ -87,6 +108,8 @@ void runFrames(benchmark::State& state, int models, bool gl, bool overview = fal
 
 void BM_GlFrame500Models(benchmark::State& state) { runFrames(state, 500, true); }
 void BM_GlFrame100Models(benchmark::State& state) { runFrames(state, 100, true); }
+// The mission's inner view: the screen plus the radar camera's picture of the same scene.
+void BM_GlFrame500ModelsWithRadar(benchmark::State& state) { runFrames(state, 500, true, false, true); }
 // From high above: nearly all 500 models in view at once, the worst case.
 void BM_GlFrame500ModelsOverview(benchmark::State& state) { runFrames(state, 500, true, true); }
 // The same frame without drawing: what the components (particles, lines) cost on the CPU.
@@ -94,6 +117,7 @@ void BM_HeadlessFrame500Models(benchmark::State& state) { runFrames(state, 500, 
 
 BENCHMARK(BM_GlFrame500Models)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 BENCHMARK(BM_GlFrame500ModelsOverview)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+BENCHMARK(BM_GlFrame500ModelsWithRadar)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 BENCHMARK(BM_GlFrame100Models)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 BENCHMARK(BM_HeadlessFrame500Models)->Unit(benchmark::kMillisecond)->UseRealTime();
 

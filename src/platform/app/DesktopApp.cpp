@@ -91,6 +91,7 @@ int DesktopApp::run(World& world) {
   if (world_ != &world) attach(world);
   quit_ = false;  // a quit asked for before this run (or ending the last one) is spent
   int exitCode = 0;
+  bool screenshotTaken = false;
   long frame = 0;
   const auto start = Clock::now();
   auto last = start;
@@ -132,6 +133,7 @@ int DesktopApp::run(World& world) {
     ++frame;
     if (!options_.screenshotPath.empty() && frame == options_.screenshotFrame) {
       if (!takeScreenshot(world)) exitCode = 1;
+      screenshotTaken = true;
       quit_ = true;
     }
     window_.swap();
@@ -145,6 +147,16 @@ int DesktopApp::run(World& world) {
         nextFrame = after;  // running late: do not try to catch up with a burst
       }
     }
+  }
+  if (!options_.screenshotPath.empty() && !screenshotTaken) {
+    // Asked for a picture and got none (closed, quit or out of frames first): not a success.
+    const std::string error = "the run ended after " + std::to_string(frame) +
+                              " frames, before screenshot frame " +
+                              std::to_string(options_.screenshotFrame) + "; nothing written to " +
+                              options_.screenshotPath;
+    std::fprintf(stderr, "rotorstrike: %s\n", error.c_str());
+    world.log().write(error);
+    exitCode = 1;
   }
   return exitCode;
 }

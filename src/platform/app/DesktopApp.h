@@ -38,7 +38,8 @@ class DesktopApp : public AppServices {
   // Makes this app the world's renderer, app services and (unless it has one) input, and
   // registers the cameras and drawables the world already holds. Undone by the destructor.
   void attach(World& world);
-  // Runs frames until quit; returns the process exit code (1 when the screenshot failed).
+  // Runs frames until quit; returns the process exit code (1 when a screenshot was asked for
+  // and could not be written, or the run ended before its frame).
   int run(World& world);
 
   Window& window() { return window_; }

@@ -103,6 +103,7 @@ Vec3 sampleTrack(const AnimationTrack& track, float t) {
 }
 
 void ClipPlayer::start(Entity& root, std::shared_ptr<AnimationClip> clip) {
+  ++starts_;
   clip_ = std::move(clip);
   time_ = 0.0f;
   playing_ = clip_ != nullptr;
@@ -133,25 +134,29 @@ void ClipPlayer::pose(float t) {
 
 void ClipPlayer::advance(Entity& root, float dt) {
   if (!playing_ || !clip_ || dt <= 0.0f) return;
+  // An event may play another clip (or this one again): the events of the clip that was
+  // playing then stop, and the new playback starts from its own beginning.
+  const std::shared_ptr<AnimationClip> clip = clip_;
+  const std::uint32_t startsBefore = starts_;
   const float before = time_;
   time_ += dt;
-  const float d = clip_->duration();
-  pose(clip_->wrapTime(time_));
+  const float d = clip->duration();
+  pose(clip->wrapTime(time_));
   // Events between the previous and the new time, in clip time (looping clips included).
-  if (d > 0.0f && !clip_->eventTimes.empty()) {
-    const std::size_t n = std::min(clip_->eventTimes.size(), clip_->eventOperations.size());
-    const bool repeats = clip_->wrapMode == WrapMode::Loop;
+  if (d > 0.0f && !clip->eventTimes.empty()) {
+    const std::size_t n = std::min(clip->eventTimes.size(), clip->eventOperations.size());
+    const bool repeats = clip->wrapMode == WrapMode::Loop;
     const float from = repeats ? std::fmod(before, d) : before;
     const float to = repeats ? from + dt : time_;
     for (std::size_t i = 0; i < n; ++i) {
-      const float e = clip_->eventTimes[i];
+      const float e = clip->eventTimes[i];
       const bool passed = (e > from && e <= to) || (repeats && e + d > from && e + d <= to) ||
                           (before == 0.0f && e == 0.0f);  // a key event on the first frame
-      if (passed) root.sendMessage(clip_->eventOperations[i]);
-      if (!root.alive() || !playing_) return;
+      if (passed) root.sendMessage(clip->eventOperations[i]);
+      if (!root.alive() || !playing_ || starts_ != startsBefore) return;
     }
   }
-  if (clip_->finishedAt(time_)) playing_ = false;
+  if (clip->finishedAt(time_)) playing_ = false;
 }
 
 }  // namespace rs

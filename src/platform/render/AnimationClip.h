@@ -74,6 +74,7 @@ class ClipPlayer {
   std::shared_ptr<AnimationClip> clip_;
   std::vector<Ref<Entity>> targets_;
   float time_ = 0.0f;
+  std::uint32_t starts_ = 0;  // tells advance() that an event restarted playback
   bool playing_ = false;
 };
 

@@ -31,6 +31,9 @@ void LineRenderer::lateUpdate() {
     trailAges_.clear();
   }
   const float dt = time().deltaTime();
+  // Paused (time scale 0): the streak stands still with the world instead of collapsing
+  // onto the tracer as frames keep coming.
+  if (dt <= 0.0f && !positions.empty()) return;
   std::size_t expired = 0;
   for (float& age : trailAges_) {
     age += dt;

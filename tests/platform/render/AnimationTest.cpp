@@ -12,12 +12,16 @@ class EventProbe : public Component {
  public:
   int hits = 0;
   void Hit() { ++hits; }
+  // An event that hands the entity over to another clip (a door that starts idling).
+  void Switch() { entity().getComponent<Animation>()->Play("idle"); }
 };
 
 class AnimationTest : public RenderFixture {
  protected:
   AnimationTest() {
-    classes.registry.add<EventProbe>("EventProbe").operation("Hit", &EventProbe::Hit);
+    classes.registry.add<EventProbe>("EventProbe")
+        .operation("Hit", &EventProbe::Hit)
+        .operation("Switch", &EventProbe::Switch);
   }
 
   std::shared_ptr<AnimationClip> doorClip(WrapMode mode) {
@@ -68,6 +72,28 @@ TEST_F(AnimationTest, LoopingClipsFireTheirEventEveryCycleAndStopAtTimeScaleZero
   world.time().setTimeScale(0.0f);
   step(0.25f, 16);
   EXPECT_EQ(probe.hits, 2);
+}
+
+TEST_F(AnimationTest, AnEventThatPlaysAnotherClipEndsTheOldClipsEvents) {
+  Entity& gate = world.createEntity("Gate");
+  Entity& door = world.createEntity("Door", &gate);
+  auto& probe = gate.addComponent<EventProbe>();
+  auto& anim = gate.addComponent<Animation>();
+  auto open = doorClip(WrapMode::Once);
+  open->eventTimes = {1.0f, 1.0f};
+  open->eventOperations = {"Switch", "Hit"};
+  auto idle = std::make_shared<AnimationClip>();
+  idle->assetName = "idle";
+  idle->paths = {"Door"};
+  idle->properties = {"position"};
+  idle->times = {0.0f};
+  idle->values = {Vec3(0, -1, 0)};
+  anim.clips = {open, idle};
+  ASSERT_TRUE(anim.Play("open"));
+  step(0.25f, 6);
+  EXPECT_FALSE(anim.isPlaying("open"));
+  EXPECT_EQ(probe.hits, 0);
+  EXPECT_FLOAT_EQ(door.transform().localPosition().y, -1.0f);
 }
 
 TEST_F(AnimationTest, AnimatorPlaysTheFirstStateWhoseConditionHolds) {

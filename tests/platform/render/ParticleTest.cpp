@@ -127,6 +127,11 @@ TEST_F(TrailTest, TrailKeepsRecentPositionsOnlyAndRestartsWhenShownAgain) {
   ASSERT_EQ(line.positions.size(), 4u);
   EXPECT_EQ(line.positions.back(), Vec3(6, 0, 0));
   EXPECT_EQ(line.positions.front(), Vec3(3, 0, 0));
+  world.time().setTimeScale(0.0f);  // paused: frames come, the streak stays as it was
+  for (int i = 0; i < 6; ++i) world.runFrame(0.05);
+  ASSERT_EQ(line.positions.size(), 4u);
+  EXPECT_EQ(line.positions.front(), Vec3(3, 0, 0));
+  world.time().setTimeScale(1.0f);
   for (int i = 0; i < 3; ++i) world.runFrame(0.2);  // standing still: old points age out
   EXPECT_LE(line.positions.size(), 2u);
   std::vector<EffectVertex> quads;

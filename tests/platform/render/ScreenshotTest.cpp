@@ -16,6 +16,9 @@
 #include "platform/render/RegisterRender.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Showcase.h"
+#include "platform/render/Terrain.h"
+#include "platform/render/gl/GlRenderer.h"
+#include "platform/window/Window.h"
 
 namespace rs::test {
 namespace {
@@ -124,6 +127,40 @@ TEST(ScreenshotTest, TheWindowShowsTheSceneTheGuiAndTheRadarPicture) {
   EXPECT_GT(white, 100);
 }
 
+TEST(GlRendererTest, DrawsEveryCellOfALargeTerrain) {
+  // More cells per side than the renderer has chunks of the usual size: the chunks grow
+  // rather than the far part of the land going missing.
+  WindowOptions wo;
+  wo.width = 320;
+  wo.height = 200;
+  wo.hidden = true;
+  Window window(wo);
+  Registry registry;
+  registerRender(registry);
+  World world(registry);
+  {
+    GlRenderer renderer;
+    renderer.setScreenSize(window.drawableSize());
+    world.services().renderer = &renderer;
+    constexpr int kCells = 576;
+    HeightField field;
+    field.resolution = kCells + 1;
+    field.size = 100.0f;
+    field.heights.assign(static_cast<std::size_t>(field.resolution) * static_cast<std::size_t>(field.resolution), 0.0f);
+    world.createEntity("Land").addComponent<Terrain>().setHeightField(std::move(field));
+    Entity& eye = world.createEntity("Eye");
+    eye.transform().setPosition(Vec3(50, 50, 50));
+    eye.transform().setEulerAngles(Vec3(90, 0, 0));
+    auto& camera = eye.addComponent<Camera>();
+    camera.orthographic = true;
+    camera.orthographicSize = 60.0f;
+    renderer.render(world);
+    EXPECT_EQ(renderer.lastFrame().triangles, 2L * kCells * kCells);
+    world.clear();
+    world.services().renderer = nullptr;
+  }
+}
+
 TEST(ScreenshotTest, TheGlesShaderPathDrawsTheSceneToo) {
   // The offscreen driver gives an EGL context without a display; the shaders must build
   // and draw as GLES 3 (the phone path).
@@ -204,6 +241,26 @@ TEST(DesktopAppTest, LosingTheFocusStopsGameTimeAndLeavesTheTimeScaleAlone) {
   app.run(world);
   EXPECT_FALSE(app.pausedByFocus());
   EXPECT_GT(world.time().time(), before);
+}
+
+TEST(DesktopAppTest, ARunThatEndsBeforeTheScreenshotFrameFails) {
+  Registry registry;
+  registerRender(registry);
+  World world(registry);
+  const std::string path =
+      (std::filesystem::temp_directory_path() / ("rs_noshot_" + std::to_string(::getpid()) + ".png")).string();
+  DesktopOptions options;
+  options.window.width = 320;
+  options.window.height = 200;
+  options.window.vsync = false;
+  options.screenshotPath = path;
+  options.screenshotFrame = 5;
+  options.maxFrames = 2;
+  DesktopApp app(options);
+  EXPECT_EQ(app.run(world), 1);
+  EXPECT_FALSE(std::filesystem::exists(path));
+  ASSERT_FALSE(world.log().lines().empty());
+  EXPECT_NE(world.log().lines().back().find("before screenshot frame 5"), std::string::npos);
 }
 
 TEST(DesktopAppTest, F11TogglesFullscreen) {

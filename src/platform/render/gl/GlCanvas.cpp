@@ -29,6 +29,8 @@ GLuint makeTexture(int width, int height, const std::uint8_t* rgba) {
 
 GlCanvas::GlCanvas(const std::string& fontPath)
     : program_("canvas", shaders::kCanvasVertex, shaders::kCanvasFragment) {
+  // The font first: a missing font file throws before any GL object exists to leak.
+  font_ = std::make_unique<Font>(fontPath);
   screenUniform_ = program_.uniform("uScreen");
   program_.use();
   glUniform1i(program_.uniform("uTexture"), 0);
@@ -54,7 +56,6 @@ GlCanvas::GlCanvas(const std::string& fontPath)
   const std::uint8_t white[4] = {255, 255, 255, 255};
   textures_.push_back(Texture{makeTexture(1, 1, white), true, false});
 
-  font_ = std::make_unique<Font>(fontPath);
   // The atlas is coverage only: white glyphs whose alpha is the coverage, tinted by colour.
   std::vector<std::uint8_t> rgba(font_->atlas().size() * 4);
   for (std::size_t i = 0; i < font_->atlas().size(); ++i) {

@@ -30,6 +30,8 @@ constexpr int kCoarseSegments = 5;
 // Terrain cells per side of one chunk: small enough to skip the land behind the camera,
 // large enough to keep draw calls few.
 constexpr int kTerrainChunk = 16;
+// Chunks per side at most (their index fits the mesh key); a larger field gets larger chunks.
+constexpr int kMaxTerrainChunks = 32;
 constexpr float kCoarseScreenShare = 0.04f;
 
 void extractPlanes(const Mat4& m, Vec4 (&planes)[6]) {
@@ -342,15 +344,17 @@ void GlRenderer::gather(const Camera& camera, const Vec4 (&planes)[6]) {
         const auto& t = static_cast<const Terrain&>(*d);
         const Mat4 model = compose(t.transform().position(), Quat(1, 0, 0, 0), Vec3(1.0f));
         const int cells = t.cellsPerSide();
-        const int chunks = std::min(32, (cells + kTerrainChunk - 1) / kTerrainChunk);
+        const int chunkCells =
+            std::max(kTerrainChunk, (cells + kMaxTerrainChunks - 1) / kMaxTerrainChunks);
+        const int chunks = (cells + chunkCells - 1) / chunkCells;
         for (int cz = 0; cz < chunks; ++cz) {
           for (int cx = 0; cx < chunks; ++cx) {
             bool rebuild = false;
             const auto part = static_cast<std::uint64_t>(cz * chunks + cx);
             GlMesh& mesh = sceneryMesh(sceneryKey(t, part), t.revision(), rebuild);
             if (rebuild) {
-              t.buildMesh(scratch_, cx * kTerrainChunk, cz * kTerrainChunk, (cx + 1) * kTerrainChunk,
-                          (cz + 1) * kTerrainChunk);
+              t.buildMesh(scratch_, cx * chunkCells, cz * chunkCells, (cx + 1) * chunkCells,
+                          (cz + 1) * chunkCells);
               mesh.upload(scratch_);
             }
             if (mesh.empty()) continue;
