@@ -1,6 +1,9 @@
 #include "app/DesktopRunner.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -18,6 +21,19 @@ namespace {
 
 constexpr const char* kTiltSensitivityKey = "tiltSensitivity";  // as GameSession stores it
 
+// The world's teardown still reaches the renderer and the window's input: it runs before the
+// window goes, on every way out (a bad scene, an error while running, the end of the game).
+class ClearWorldFirst {
+ public:
+  explicit ClearWorldFirst(World& world) : world_(world) {}
+  ~ClearWorldFirst() { world_.clear(); }
+  ClearWorldFirst(const ClearWorldFirst&) = delete;
+  ClearWorldFirst& operator=(const ClearWorldFirst&) = delete;
+
+ private:
+  World& world_;
+};
+
 }  // namespace
 
 int runDesktopGame(const Options& options) {
@@ -32,7 +48,9 @@ int runDesktopGame(const Options& options) {
     desktop.screenshotPath = *options.screenshot;
     // The screenshot shows the last frame asked for, or the default frame.
     if (options.frames && *options.frames > 0) {
-      desktop.screenshotFrame = static_cast<int>(*options.frames);
+      // A count beyond what an int holds would wrap negative and never be reached.
+      desktop.screenshotFrame =
+          static_cast<int>(std::min<std::int64_t>(*options.frames, std::numeric_limits<int>::max()));
     }
   } else if (options.frames) {
     desktop.maxFrames = static_cast<long>(*options.frames);
@@ -46,6 +64,7 @@ int runDesktopGame(const Options& options) {
     desktop.input.tiltSensitivity = session.data().prefs().getFloat(kTiltSensitivityKey, 1.0f);
     DesktopApp app(desktop);
     app.attach(world);
+    const ClearWorldFirst clearFirst(world);
     if (script) {
       world.setInputPoll([&] { script->apply(world.time().unscaledTime(), session.input(), world); });
     }
@@ -55,10 +74,7 @@ int runDesktopGame(const Options& options) {
       return 2;
     }
     std::fprintf(stderr, "rotorstrike: drawing with %s\n", app.window().glDescription().c_str());
-    const int status = app.run(world);
-    // The world's teardown still reaches the renderer and the window's input.
-    world.clear();
-    return status;
+    return app.run(world);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "rotorstrike: %s\n", e.what());
     return 1;

@@ -12,6 +12,7 @@ World& Component::world() const { return entity_->world(); }
 
 void Component::setEnabled(bool enabled) {
   if (enabled_ == enabled || destroyed_) return;
+  World::HookScope hooks(world());
   enabled_ = enabled;
   world().refreshComponent(*this);
 }
@@ -28,6 +29,8 @@ const std::string& Component::tag() const { return entity_->tag(); }
 bool Component::compareTag(std::string_view t) const { return entity_->compareTag(t); }
 
 SequenceId Component::startSequence(Sequence sequence) {
+  // Its first run happens now and may destroy entities at once.
+  World::HookScope hooks(world());
   return world().scheduler().start(*this, std::move(sequence));
 }
 

@@ -38,7 +38,9 @@ Entity& World::instantiateWithPose(const Entity& source, Entity* parent, const V
       }
     }
   }
-  // Creation hooks run once the whole copy is in place, parents before children.
+  // Creation hooks run once the whole copy is in place, parents before children. A hook may
+  // destroy part of the copy at once: it stays allocated (flagged) until this walk is over.
+  HookScope hooks(*this);
   for (Entity* e : created) {
     if (e->destroyed_) continue;
     for (std::size_t i = 0; i < e->components_.size(); ++i) refreshComponent(*e->components_[i]);

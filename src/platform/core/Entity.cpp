@@ -25,6 +25,7 @@ void Entity::setTag(std::string tag) {
 
 void Entity::setActive(bool active) {
   if (activeSelf_ == active || destroyed_) return;
+  World::HookScope hooks(*world_);
   activeSelf_ = active;
   refreshActiveInHierarchy(parent_ ? parent_->activeInHierarchy_ : true);
 }
@@ -64,6 +65,7 @@ void Entity::setParent(Entity* parent, bool worldPositionStays) {
     world_->log().write("setParent: " + name_ + " cannot become a child of its own descendant");
     return;
   }
+  World::HookScope hooks(*world_);
   const Vec3 position = transform_.position();
   const Quat rotation = transform_.rotation();
   const Vec3 scale = transform_.lossyScale();
@@ -131,6 +133,7 @@ Component& Entity::addComponent(const ComponentClass& cls) {
 
 Component& Entity::attach(std::unique_ptr<Component> component, const ComponentClass& cls,
                           bool runHooks) {
+  World::HookScope hooks(*world_);
   Component& c = *component;
   c.entity_ = this;
   c.class_ = &cls;
@@ -144,6 +147,7 @@ bool Entity::sendMessage(std::string_view operation) { return sendMessage(operat
 
 bool Entity::sendMessage(std::string_view operation, const Argument& argument) {
   if (!activeInHierarchy_ || destroyed_) return false;
+  World::HookScope hooks(*world_);
   bool any = false;
   // Index loop: an operation may add components.
   for (std::size_t i = 0; i < components_.size(); ++i) {

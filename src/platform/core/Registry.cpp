@@ -1,6 +1,8 @@
 #include "platform/core/Registry.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 
 #include "platform/core/Component.h"
 #include "platform/core/Entity.h"
@@ -25,7 +27,12 @@ const FieldType& FieldTypeOf<OperationBinding>::get(Registry& r) {
 
 int Argument::asInt() const {
   if (const int* i = std::get_if<int>(&value)) return *i;
-  if (const float* f = std::get_if<float>(&value)) return static_cast<int>(*f);
+  if (const float* f = std::get_if<float>(&value)) {
+    // Out of range (or NaN) the cast is undefined: a content value of 1e20 saturates.
+    if (std::isnan(*f)) return 0;
+    constexpr float kLimit = 2147483520.0f;  // the largest float below 2^31
+    return static_cast<int>(std::clamp(*f, -kLimit, kLimit));
+  }
   if (const bool* b = std::get_if<bool>(&value)) return *b ? 1 : 0;
   if (const std::string* s = std::get_if<std::string>(&value)) {
     int out = 0;

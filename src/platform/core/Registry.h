@@ -49,6 +49,9 @@ struct Argument {
   Argument(std::string v) : value(std::move(v)) {}  // NOLINT(google-explicit-constructor)
   Argument(const char* v) : value(std::string(v)) {}  // NOLINT(google-explicit-constructor)
   Argument(Ref<Object> v) : value(std::move(v)) {}    // NOLINT(google-explicit-constructor)
+  // An entity or component passed as such: without this, a pointer would quietly turn into
+  // the bool `true`.
+  Argument(Object* v) : value(Ref<Object>(v)) {}  // NOLINT(google-explicit-constructor)
 
   bool empty() const { return std::holds_alternative<std::monostate>(value); }
   // Conversions used when an operation's parameter type differs from the value given.

@@ -35,26 +35,28 @@ SequenceId Scheduler::start(Component& owner, Sequence sequence) {
 }
 
 // Resumes `r` while remembering it as the running one, so that a stop from inside it (or
-// hiding its entity) is seen. False when it finished or was stopped.
+// from a sequence it starts, or hiding its entity) is seen. False when it finished or was
+// stopped.
 bool Scheduler::runGuarded(Running& r) {
-  Running* outer = current_;
-  const bool outerCancelled = currentCancelled_;
+  r.outer = current_;
   current_ = &r;
-  currentCancelled_ = false;
   const bool alive = resumeAndArm(r);
-  const bool keep = alive && !currentCancelled_;
-  current_ = outer;
-  currentCancelled_ = outerCancelled;
-  // A sequence started from inside another may have hidden the entity of the outer one;
-  // stops only looked at the inner one, so the outer one learns it here.
-  if (current_ && !currentCancelled_) {
+  current_ = r.outer;
+  r.outer = nullptr;
+  // A sequence started from inside another may have hidden the entity of the outer one.
+  if (current_ && !current_->cancelled) {
     const Component* owner = current_->owner.get();
-    if (!owner || !owner->entity().activeInHierarchy()) currentCancelled_ = true;
+    if (!owner || !owner->entity().activeInHierarchy()) current_->cancelled = true;
   }
-  return keep;
+  return alive && !r.cancelled;
 }
 
-
+template <class Match>
+void Scheduler::cancelResuming(Match match) {
+  for (Running* r = current_; r; r = r->outer) {
+    if (match(*r)) r->cancelled = true;
+  }
+}
 
 // Resumes the sequence and records what its next wait is. False when it has finished.
 bool Scheduler::resumeAndArm(Running& r) {
@@ -99,7 +101,7 @@ bool Scheduler::ready(const Running& r) const {
 }
 
 void Scheduler::stop(SequenceId id) {
-  if (current_ && current_->id == id) currentCancelled_ = true;
+  cancelResuming([id](const Running& r) { return r.id == id; });
   for (Running& r : running_) {
     if (r.id == id) r.cancelled = true;
   }
@@ -107,7 +109,7 @@ void Scheduler::stop(SequenceId id) {
 }
 
 void Scheduler::stopAll(const Component& owner) {
-  if (current_ && current_->owner.get() == &owner) currentCancelled_ = true;
+  cancelResuming([&owner](const Running& r) { return r.owner.get() == &owner; });
   for (Running& r : running_) {
     if (r.owner.get() == &owner) r.cancelled = true;
   }
@@ -119,7 +121,7 @@ void Scheduler::stopAllOf(const Entity& entity) {
     const Component* c = r.owner.get();
     return !c || &c->entity() == &entity || c->entity().isDescendantOf(entity);
   };
-  if (current_ && belongs(*current_)) currentCancelled_ = true;
+  cancelResuming(belongs);
   for (Running& r : running_) {
     if (belongs(r)) r.cancelled = true;
   }

@@ -47,6 +47,7 @@ class Scheduler {
     std::int64_t frame = 0;   // Frames: frame count to reach
     std::int64_t startedFrame = 0;
     bool cancelled = false;
+    Running* outer = nullptr;  // while resuming: the sequence that started this one, if any
   };
   struct Pending {
     Ref<Component> owner;
@@ -60,6 +61,9 @@ class Scheduler {
   bool resumeAndArm(Running& r);
   bool runGuarded(Running& r);
   bool ready(const Running& r) const;
+  // Flags the sequences being resumed right now (this one and those that started it).
+  template <class Match>
+  void cancelResuming(Match match);
   void sweep();
 
   const Time& time_;
@@ -69,7 +73,6 @@ class Scheduler {
   std::uint64_t nextOrder_ = 1;
   bool resuming_ = false;
   Running* current_ = nullptr;  // the sequence being resumed, if any
-  bool currentCancelled_ = false;
 };
 
 }  // namespace rs

@@ -163,6 +163,7 @@ void World::allEntities(std::vector<Entity*>& out) const {
 
 bool World::callOperation(Entity& entity, std::string_view component, std::string_view operation,
                           const Argument& argument) {
+  HookScope hooks(*this);
   for (std::size_t i = 0; i < entity.components_.size(); ++i) {
     Component& c = *entity.components_[i];
     if (c.destroyed_ || !c.class_) continue;

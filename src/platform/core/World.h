@@ -106,6 +106,23 @@ class World {
     double when;
   };
 
+  // Held while hooks run outside a frame (showing, hiding, adding components, copies,
+  // messages): an entity a hook destroys at once is not freed under the loop that called the
+  // hook, but at the end of the next frame or the next clear.
+  class HookScope {
+   public:
+    explicit HookScope(World& world) : flag_(world.inFrame_), was_(world.inFrame_) {
+      flag_ = true;
+    }
+    ~HookScope() { flag_ = was_; }
+    HookScope(const HookScope&) = delete;
+    HookScope& operator=(const HookScope&) = delete;
+
+   private:
+    bool& flag_;
+    bool was_;
+  };
+
   void registerEntity(Entity& e);
   void registerComponent(Component& c);
   // Fires awake/onEnable/onDisable as the component's active state changed; queues start.

@@ -58,6 +58,9 @@ Vec3 moveTowards(const Vec3& current, const Vec3& target, float maxDelta) {
 }
 
 Quat angleAxis(float degrees, const Vec3& axisVector) {
+  // A zero axis (the cross product of parallel vectors) turns nothing rather than giving a
+  // NaN rotation that would stick to the entity for good.
+  if (glm::dot(axisVector, axisVector) < kEpsilon * kEpsilon) return Quat(1.0f, 0.0f, 0.0f, 0.0f);
   return glm::angleAxis(degrees * kDegToRad, glm::normalize(axisVector));
 }
 

@@ -44,6 +44,7 @@ float repeat(float t, float length);
 Quat fromEuler(const Vec3& eulerDegrees);
 // Euler angles in degrees, each in [0, 360), that fromEuler maps back to q.
 Vec3 toEuler(const Quat& q);
+// A (near) zero axis gives the identity.
 Quat angleAxis(float degrees, const Vec3& axis);
 // Rotation whose forward (z) points along `forward` with its up as close to `up` as possible.
 // A zero forward gives the identity.

@@ -21,6 +21,13 @@ TEST_F(OperationTest, CallOperationPassesEachArgumentKind) {
   EXPECT_EQ(r.label, "gold");
   EXPECT_TRUE(r.flag);
   EXPECT_EQ(r.target.get(), &other);
+
+  // A plain pointer is a reference too, never the bool it would convert to.
+  Entity& third = world.createEntity("Third");
+  EXPECT_TRUE(e.sendMessage("SetTarget", &third));
+  EXPECT_EQ(r.target.get(), &third);
+  const Argument pointer(&third);
+  EXPECT_EQ(pointer.asObject(), &third);
 }
 
 struct Conversion {
@@ -49,6 +56,8 @@ INSTANTIATE_TEST_SUITE_P(
     Kinds, ConversionTable,
     ::testing::Values(Conversion{"SetValue", Argument(3), 0, 3.0f, "-", false},
                       Conversion{"SetCount", Argument(2.9f), 2, 0.0f, "-", false},
+                      Conversion{"SetCount", Argument(1e20f), 2147483520, 0.0f, "-", false},
+                      Conversion{"SetCount", Argument(-1e20f), -2147483520, 0.0f, "-", false},
                       Conversion{"SetCount", Argument("17"), 17, 0.0f, "-", false},
                       Conversion{"SetFlag", Argument(1), 0, 0.0f, "-", true},
                       Conversion{"SetFlag", Argument("true"), 0, 0.0f, "-", true},

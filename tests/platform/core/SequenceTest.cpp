@@ -53,6 +53,19 @@ class Runner : public Recorder {
     co_await WaitFrame();
     note("still running");
   }
+  // Starts a sequence whose first run stops every sequence of this component.
+  Sequence Resets(bool waitFirst) {
+    if (waitFirst) co_await WaitFrame();
+    startSequence(StopsAll());
+    note("reset asked");
+    co_await WaitFrame();
+    note("outlived reset");
+  }
+  Sequence StopsAll() {
+    stopAllSequences();
+    co_await WaitFrame();
+    note("outlived own reset");
+  }
   Sequence HideOther(Entity* target) {
     target->setActive(false);
     co_await WaitFrame();
@@ -209,6 +222,20 @@ TEST_F(SequenceTest, SequenceThatDestroysItsEntityAtOnceEndsCleanly) {
   EXPECT_EQ(countOf("S:never"), 0);
   EXPECT_EQ(world.scheduler().runningCount(), 0u);
   EXPECT_EQ(world.find("S"), nullptr);
+}
+
+// Stopping every sequence of a component from a sequence it just started also ends the
+// sequence that started it, whether started from a hook or resumed by the frame.
+TEST_F(SequenceTest, StopAllFromANestedStartEndsTheOuterSequenceToo) {
+  for (const bool fromFrame : {false, true}) {
+    runner->startSequence(runner->Resets(fromFrame));
+    frames(3);
+    EXPECT_EQ(countOf("S:reset asked"), 1) << fromFrame;
+    EXPECT_EQ(countOf("S:outlived reset"), 0) << fromFrame;
+    EXPECT_EQ(countOf("S:outlived own reset"), 0) << fromFrame;
+    EXPECT_EQ(world.scheduler().runningCount(), 0u);
+    take();
+  }
 }
 
 TEST_F(SequenceTest, StopSequenceStopAllAndDestructionEndSequences) {

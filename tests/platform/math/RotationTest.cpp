@@ -161,6 +161,8 @@ TEST(RotationTest, AngleAxisFollowsTheConventions) {
   expectNear(angleAxis(90, axis::up) * axis::forward, axis::right);
   expectNear(angleAxis(90, {0, 5, 0}) * axis::forward, axis::right);  // the axis is normalised
   expectNear(angleAxis(90, axis::right) * axis::forward, {0, -1, 0});
+  const Quat none = angleAxis(45, glm::cross(axis::up, axis::up));
+  EXPECT_EQ(none, Quat(1, 0, 0, 0)) << "a zero axis turns nothing instead of giving NaN";
 }
 
 TEST(RotationTest, ComposeBuildsPositionRotationScale) {
