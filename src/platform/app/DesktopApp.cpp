@@ -12,9 +12,11 @@
 #include "platform/render/Canvas.h"
 
 namespace rs {
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
+constexpr auto kUnfocusedFramePause = std::chrono::milliseconds(50);
 
 }  // namespace
 
@@ -138,6 +140,8 @@ int DesktopApp::run(World& world) {
     }
     window_.swap();
     if (options_.maxFrames > 0 && frame >= options_.maxFrames) quit_ = true;
+    // Away from the window nothing moves: do not burn a core drawing the same picture.
+    if (pausedByFocus_) std::this_thread::sleep_for(kUnfocusedFramePause);
     if (period > Clock::duration::zero()) {
       nextFrame += period;
       const auto after = Clock::now();
