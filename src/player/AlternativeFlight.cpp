@@ -2,8 +2,8 @@
 
 #include "platform/core/Entity.h"
 #include "platform/core/World.h"
-#include "platform/input/Input.h"
 #include "platform/physics/Rigidbody.h"
+#include "player/FlightInput.h"
 #include "player/HelicopterController.h"
 
 namespace rs {
@@ -12,11 +12,6 @@ bool helicoptercc::main_Rotor_Active = true;
 bool helicoptercc::tail_Rotor_Active = true;
 
 namespace {
-
-Vec3 accelerometer(const Component& c) {
-  const Input* input = c.services().input;
-  return input ? input->acceleration() : Vec3(0.0f, 0.0f, -1.0f);
-}
 
 // Beyond this tilt from upright the rotor model stops levelling itself.
 constexpr float kLevellingLimitDegrees = 80.0f;

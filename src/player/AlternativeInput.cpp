@@ -15,11 +15,6 @@ std::int32_t Controller::Button_press = 7;
 
 namespace {
 
-Vec3 rawAccelerometer(const Component& c) {
-  const Input* input = c.services().input;
-  return input ? input->acceleration() : Vec3(0.0f, 0.0f, -1.0f);
-}
-
 constexpr float kSpeedStep = 0.03f;
 constexpr float kTurnInput = 0.15f;
 
@@ -50,7 +45,7 @@ void Controller::calibrate(float a) {
 
 void Controller::start() {
   Button_press = 7;
-  calibrate(rawAccelerometer(*this).z);
+  calibrate(accelerometer(*this).z);
 }
 
 void Controller::turn(float direction) {
@@ -77,7 +72,7 @@ void Controller::tiltModel(bool turning) {
 }
 
 void Controller::fixedUpdate() {
-  const Vec3 acc = rawAccelerometer(*this);
+  const Vec3 acc = accelerometer(*this);
   speed = std::clamp(speed, -3.0f, 4.0f);
   if (acc.z < maxtlit) {
     speed += kSpeedStep;
@@ -133,7 +128,7 @@ void Controller::fixedUpdate() {
 void PlayerController::update() {
   FlightSystem* system = flight.get();
   if (!Active || !Acceleration || !system) return;
-  const Vec3 acc = rawAccelerometer(*this);
+  const Vec3 acc = accelerometer(*this);
   const Vec2 axisValue = Vec2(acc.x, (acc.y + 0.3f) * 0.5f) * AccelerationSensitivity;
   system->FixAxes(Vec3(0.0f, 0.0f, 1.0f));
   system->AxisControl(axisValue);
@@ -151,7 +146,7 @@ void aceloro::update() {
   yValue = std::clamp(yValue, -yValueMinMax, yValueMinMax);
   const float filter =
       std::clamp(AccelerometerUpdateInterval / LowPassKernelWidthInSeconds, 0.0f, 1.0f);
-  lowPassValue = lerp(lowPassValue, rawAccelerometer(*this), filter);
+  lowPassValue = lerp(lowPassValue, accelerometer(*this), filter);
   xValue += lowPassValue.x;
   yValue += lowPassValue.y;
   transform().setRotation(glm::normalize(Quat(cameraSpeed, yValue, xValue, 0.0f)));

@@ -12,6 +12,11 @@ int controlScheme(const Component& reader) {
   return prefs ? prefs->getInt("controler", 0) : 0;
 }
 
+Vec3 accelerometer(const Component& reader) {
+  const Input* input = reader.services().input;
+  return input ? input->acceleration() : Vec3(0.0f, 0.0f, -1.0f);
+}
+
 Vec2 joystickDeflection(const Component& reader) {
   if (const Input* input = reader.services().input; input && input->joystickOverride()) {
     return *input->joystickOverride();

@@ -6,6 +6,11 @@ namespace rs {
 
 Ref<GamePlayer_Selection> GamePlayer_Selection::instance;
 
+Entity* GamePlayer_Selection::player() {
+  const GamePlayer_Selection* registry = instance.get();
+  return registry ? registry->gameplayer.get() : nullptr;
+}
+
 void GamePlayer_Selection::start() {
   gameplayer = &entity();
   if (M1) Old = M1->shader;

@@ -17,6 +17,8 @@ class GamePlayer_Selection : public Component {
   AssetRef<Shader> Old;   // M1's shader at start, given back after the shield
 
   static Ref<GamePlayer_Selection> instance;
+  // The current registry's helicopter, or none.
+  static Entity* player();
 
   void start() override;
   void update() override;

@@ -3,7 +3,6 @@
 #include "mission/UIGameController.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Entity.h"
-#include "platform/input/Input.h"
 #include "platform/prefs/Preferences.h"
 #include "player/FlightInput.h"
 #include "player/Raycst_position.h"
@@ -32,11 +31,6 @@ Vec3 signedEuler(const Vec3& degrees) {
 
 bool HelicopterController::joystickScheme() const { return controlScheme(*this) != 0; }
 
-Vec3 HelicopterController::accelerometer() const {
-  const Input* input = services().input;
-  return input ? input->acceleration() : Vec3(0.0f, 0.0f, -1.0f);
-}
-
 float HelicopterController::step() const { return time().deltaTime(); }
 
 void HelicopterController::translateForward(float unitsPerSecond) {
@@ -50,7 +44,7 @@ void HelicopterController::start() {
   }
   myTransform = &transform();
   euler = signedEuler(transform().eulerAngles());
-  initAccel = accelerometer();
+  initAccel = accelerometer(*this);
   if (AudioSystem* audio = services().audio) {
     const Preferences* prefs = services().prefs;
     audio->setPaused(prefs && prefs->getInt("sound", 0) != 0);
@@ -62,7 +56,7 @@ void HelicopterController::start() {
 void HelicopterController::fixedUpdate() {
   if (!instance) instance = this;
   const bool joystick = joystickScheme();
-  const Vec3 acc = accelerometer() - initAccel;
+  const Vec3 acc = accelerometer(*this) - initAccel;
   const float h = joystick ? joystickDeflection(*this).x : acc.x;
   const float dt = step();
 

@@ -52,7 +52,6 @@ class HelicopterController : public Component {
 
  private:
   bool joystickScheme() const;
-  Vec3 accelerometer() const;
   float step() const;
   void translateForward(float unitsPerSecond);
   void applyHeight(bool joystick);

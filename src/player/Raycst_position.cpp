@@ -13,11 +13,6 @@ namespace {
 
 constexpr LayerMask kDefaultLayerOnly = 1;
 
-Entity* registeredPlayer() {
-  const GamePlayer_Selection* registry = GamePlayer_Selection::instance.get();
-  return registry ? registry->gameplayer.get() : nullptr;
-}
-
 }  // namespace
 
 HitRecord Raycst_position::cast(PhysicsWorld& physics, const Vec3& origin,
@@ -32,13 +27,13 @@ HitRecord Raycst_position::cast(PhysicsWorld& physics, const Vec3& origin,
   return record;
 }
 
-void Raycst_position::start() { Raycast_point = registeredPlayer(); }
+void Raycst_position::start() { Raycast_point = GamePlayer_Selection::player(); }
 
 void Raycst_position::update() {
   PhysicsWorld* physics = services().physics;
   if (!instance || !Raycast_point) {
     // Registration frame: the aim ray is not refreshed.
-    Raycast_point = registeredPlayer();
+    Raycast_point = GamePlayer_Selection::player();
     instance = this;
   } else if (physics) {
     hit = cast(*physics, transform().position(), transform().forward(), kAimLength);

@@ -11,11 +11,6 @@ namespace rs {
 
 namespace {
 
-Entity* registeredPlayer() {
-  const GamePlayer_Selection* registry = GamePlayer_Selection::instance.get();
-  return registry ? registry->gameplayer.get() : nullptr;
-}
-
 void show(const Ref<Entity>& e, bool shown) {
   if (e) e->setActive(shown);
 }
@@ -37,7 +32,7 @@ void camra::findAnchors() {
 
 void camra::start() {
   myTransform = &transform();
-  target = registeredPlayer();
+  target = GamePlayer_Selection::player();
   findAnchors();
   rawimage = world().findWithTag("2");
   show(rawimage, false);
@@ -45,7 +40,7 @@ void camra::start() {
 
 void camra::update() {
   if (!target) {
-    target = registeredPlayer();
+    target = GamePlayer_Selection::player();
     findAnchors();
     if (!rawimage) {
       rawimage = world().findWithTag("2");
@@ -168,12 +163,12 @@ void csCameraSmoothMove::lateUpdate() {
   transform().lookAt(target.position());
 }
 
-void RadarCam::start() { Player = registeredPlayer(); }
+void RadarCam::start() { Player = GamePlayer_Selection::player(); }
 
 void RadarCam::lateUpdate() {
   const UIGameController* hud = UIGameController::instance.get();
   show(radar, !(hud && hud->ison));
-  if (!Player) Player = registeredPlayer();
+  if (!Player) Player = GamePlayer_Selection::player();
   if (!Player) return;
   const Transform& player = Player->transform();
   transform().setPosition(player.position() + Offset);
