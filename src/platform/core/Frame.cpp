@@ -11,26 +11,13 @@ namespace rs {
 
 namespace {
 
-// Guards a frame's flag against early returns.
-class FrameScope {
- public:
-  explicit FrameScope(bool& flag) : flag_(flag), was_(flag) { flag_ = true; }
-  ~FrameScope() { flag_ = was_; }
-  FrameScope(const FrameScope&) = delete;
-  FrameScope& operator=(const FrameScope&) = delete;
-
- private:
-  bool& flag_;
-  bool was_;
-};
-
 // Weight of the newest frame in the smoothed frame time.
 constexpr float kSmoothing = 0.2f;
 
 }  // namespace
 
 void World::runFrame(double realDeltaSeconds) {
-  FrameScope scope(inFrame_);
+  HookScope scope(*this);
   Time& t = time_;
   ++t.frameCount_;
   const double real = std::isfinite(realDeltaSeconds) ? realDeltaSeconds : 0.0;
@@ -54,7 +41,7 @@ void World::runFrame(double realDeltaSeconds) {
 }
 
 void World::runGuiPass() {
-  FrameScope scope(inFrame_);
+  HookScope scope(*this);
   forEachRunning([](Component& c) { c.onGui(); });
 }
 

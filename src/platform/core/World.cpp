@@ -13,19 +13,6 @@ namespace {
 // lookups and destruction cheap. A lookup of "Untagged" walks the entities instead.
 constexpr std::string_view kUntagged = "Untagged";
 
-// Holds back the release of destroyed objects while hooks run (the flag the frame also sets).
-class ReleaseGuard {
- public:
-  explicit ReleaseGuard(bool& flag) : flag_(flag), was_(flag) { flag_ = true; }
-  ~ReleaseGuard() { flag_ = was_; }
-  ReleaseGuard(const ReleaseGuard&) = delete;
-  ReleaseGuard& operator=(const ReleaseGuard&) = delete;
-
- private:
-  bool& flag_;
-  bool was_;
-};
-
 // A teardown whose destroy hooks keep making entities gives up after this many rounds.
 constexpr int kMaxClearPasses = 16;
 
@@ -195,7 +182,7 @@ void World::clear() {
   pendingDestroy_.clear();
   {
     // Nothing is freed until the end: destroy hooks may destroy other roots or make new ones.
-    ReleaseGuard guard(inFrame_);
+    HookScope guard(*this);
     // Roots in creation order, each with its subtree; again while hooks made new ones.
     std::vector<Entity*> roots;
     for (int pass = 0; pass < kMaxClearPasses; ++pass) {
@@ -225,7 +212,7 @@ void World::destroyNow(Entity& root) {
   const bool outermost = !inFrame_;
   {
     // A hook that destroys another entity at once must not free one still being walked here.
-    ReleaseGuard guard(inFrame_);
+    HookScope guard(*this);
     std::vector<Entity*> doomed;
     collectSubtreePostOrder(root, doomed);
     for (Entity* e : doomed) e->destroyPending_ = true;
@@ -233,16 +220,7 @@ void World::destroyNow(Entity& root) {
     for (Entity* e : doomed) {
       for (std::size_t i = 0; i < e->components_.size(); ++i) {
         Component& c = *e->components_[i];
-        if (c.destroyed_) continue;
-        if (c.activeAndEnabled_) {
-          c.activeAndEnabled_ = false;
-          c.onDisable();
-        }
-        // Cleared first: a hook that destroys its own entity at once must not run it again.
-        if (c.awoken_) {
-          c.awoken_ = false;
-          c.onDestroy();
-        }
+        if (!c.destroyed_) runDestroyHooks(c);
       }
     }
     // A hook may have added children to a doomed entity; take them along.
@@ -251,11 +229,7 @@ void World::destroyNow(Entity& root) {
     for (Entity* e : doomed) {
       if (e->destroyed_) continue;  // taken by a hook that destroyed it at once
       for (auto& c : e->components_) {
-        if (c->destroyed_) continue;
-        scheduler_.stopAll(*c);
-        scheduler_.cancelInvoke(*c);
-        c->destroyed_ = true;
-        c->markDestroyed();
+        if (!c->destroyed_) retire(*c);
       }
       e->destroyed_ = true;
       e->markDestroyed();
@@ -279,21 +253,30 @@ void World::destroyNow(Entity& root) {
   if (outermost) compactComponents();
 }
 
-void World::destroyComponentNow(Component& c) {
-  if (c.destroyed_) return;
+void World::runDestroyHooks(Component& c) {
   if (c.activeAndEnabled_) {
     c.activeAndEnabled_ = false;
     c.onDisable();
   }
+  // Cleared first: a hook that destroys its own entity at once must not run it again.
   if (c.awoken_) {
     c.awoken_ = false;
     c.onDestroy();
   }
-  if (c.destroyed_) return;
+}
+
+void World::retire(Component& c) {
   scheduler_.stopAll(c);
   scheduler_.cancelInvoke(c);
   c.destroyed_ = true;
   c.markDestroyed();
+}
+
+void World::destroyComponentNow(Component& c) {
+  if (c.destroyed_) return;
+  runDestroyHooks(c);
+  if (c.destroyed_) return;
+  retire(c);
   auto& own = c.entity_->components_;
   auto it = std::find_if(own.begin(), own.end(),
                          [&c](const std::unique_ptr<Component>& x) { return x.get() == &c; });

@@ -106,9 +106,9 @@ class World {
     double when;
   };
 
-  // Held while hooks run outside a frame (showing, hiding, adding components, copies,
-  // messages): an entity a hook destroys at once is not freed under the loop that called the
-  // hook, but at the end of the next frame or the next clear.
+  // Held while hooks run (a frame, the GUI pass, showing, hiding, adding components, copies,
+  // messages, teardown): an entity a hook destroys at once is not freed under the loop that
+  // called the hook, but at the end of the next frame or the next clear.
   class HookScope {
    public:
     explicit HookScope(World& world) : flag_(world.inFrame_), was_(world.inFrame_) {
@@ -138,6 +138,10 @@ class World {
   void destroyNow(Entity& e);
   void collectSubtreePostOrder(Entity& e, std::vector<Entity*>& out);
   void destroyComponentNow(Component& c);
+  // The disable and destroy hooks a destroyed component still gets, then its retirement:
+  // sequences and invocations end, handles read absent.
+  void runDestroyHooks(Component& c);
+  void retire(Component& c);
   void compactComponents();
   Entity& instantiateWithPose(const Entity& source, Entity* parent, const Vec3* position,
                               const Quat* rotation);
