@@ -9,7 +9,6 @@
 #include "app/GameSession.h"
 #include "mission/UIGameController.h"
 #include "platform/core/World.h"
-#include "platform/render/Renderer.h"
 
 namespace {
 
@@ -26,15 +25,7 @@ void BM_SeaFlightFrame(benchmark::State& state) {
   }
   rs::World& world = session.world();
   constexpr double kDt = 1.0 / 60.0;
-  auto frame = [&] {
-    world.runFrame(kDt);
-    rs::Renderer* renderer = world.services().renderer;
-    renderer->render(world);
-    renderer->beginGui();
-    world.runGuiPass();
-    renderer->endGui();
-    session.afterFrame(static_cast<float>(kDt));
-  };
+  auto frame = [&] { session.runHeadlessFrame(kDt); };
   // Spawn, starts and the first layouts happen here; then cruise forward.
   for (int i = 0; i < 120; ++i) frame();
   if (auto* hud = rs::UIGameController::instance.get()) hud->Down();

@@ -126,6 +126,18 @@ void GameSession::afterFrame(float realSeconds) {
   data_->tick(realSeconds);
 }
 
+void GameSession::runHeadlessFrame(double seconds) {
+  World& world = *world_;
+  world.runFrame(seconds);
+  if (Renderer* renderer = world.services().renderer) {
+    renderer->render(world);
+    renderer->beginGui();
+    world.runGuiPass();
+    renderer->endGui();
+  }
+  afterFrame(static_cast<float>(seconds));
+}
+
 std::string GameSession::sceneName() const {
   if (!codeScene_.empty()) return codeScene_;
   const SceneEntry* entry = scenes_->list().at(scenes_->activeSceneIndex());

@@ -57,6 +57,9 @@ class GameSession {
   bool start(const std::string& scene, std::string& error);
   // Between frames: scene loads, sound, saving.
   void afterFrame(float realSeconds);
+  // One whole frame without a window: the world's frame, the drawing calls into a canvas that
+  // only records them, then afterFrame.
+  void runHeadlessFrame(double seconds);
   // The active scene's name.
   std::string sceneName() const;
 

@@ -13,7 +13,6 @@
 #include "platform/app/AppServices.h"
 #include "platform/core/World.h"
 #include "platform/prefs/Preferences.h"
-#include "platform/render/Renderer.h"
 
 namespace rs {
 
@@ -52,15 +51,7 @@ int runHeadless(const Options& options) {
   const double dt = options.dt.value_or(kDefaultDt);
   const std::int64_t frames = options.frames.value_or(kDefaultFrames);
   for (std::int64_t i = 0; i < frames && !app.quitRequested(); ++i) {
-    world.runFrame(dt);
-    // The same drawing calls as on a desktop, into a canvas that only records them.
-    if (Renderer* renderer = world.services().renderer) {
-      renderer->render(world);
-      renderer->beginGui();
-      world.runGuiPass();
-      renderer->endGui();
-    }
-    session->afterFrame(static_cast<float>(dt));
+    session->runHeadlessFrame(dt);
   }
 
   int status = 0;
