@@ -72,7 +72,7 @@ class TreeBuilder {
   using json = nlohmann::json;
 
   TreeBuilder(std::string_view text, std::string_view file, ContentErrors& errors)
-      : file_(file), errors_(errors) {
+      : text_(text), file_(file), errors_(errors) {
     for (std::size_t i = 0; i < text.size(); ++i) {
       if (text[i] == '\n') lineEnds_.push_back(i);
     }
@@ -184,8 +184,40 @@ class TreeBuilder {
   }
 
   bool scalar(ContentNode n) {
-    n.pos = here();
+    n.pos = at(scalarStart(n));
     return place(std::move(n));
+  }
+
+  // Where the scalar just read begins, found back from its end, so values are reported at
+  // their first character. The reader stands one past a string's closing quote or a literal's
+  // last letter; past a number it has also read the character that ended it (unless the text
+  // ended there).
+  std::size_t scalarStart(const ContentNode& n) const {
+    const auto isNumberChar = [](char c) {
+      return (c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.' || c == 'e' || c == 'E';
+    };
+    const std::size_t end = std::min(consumed, text_.size());
+    const auto back = [end](std::size_t length) { return end >= length ? end - length : 0; };
+    switch (n.kind) {
+      case ContentNode::Kind::Int:
+      case ContentNode::Kind::Float: {
+        std::size_t start = end;
+        if (start > 0 && !(start == text_.size() && isNumberChar(text_[start - 1]))) --start;
+        while (start > 0 && isNumberChar(text_[start - 1])) --start;
+        return start;
+      }
+      case ContentNode::Kind::String:
+        // Back from the closing quote to the first quote that is not escaped.
+        for (std::size_t i = back(2); i > 0; --i) {
+          if (text_[i] != '"') continue;
+          std::size_t slashes = 0;
+          while (slashes < i && text_[i - 1 - slashes] == '\\') ++slashes;
+          if (slashes % 2 == 0) return i;
+        }
+        return 0;
+      case ContentNode::Kind::Bool: return back(n.boolean ? 4 : 5);
+      default: return back(4);  // null
+    }
   }
 
   bool place(ContentNode n) {
@@ -202,6 +234,7 @@ class TreeBuilder {
     return true;
   }
 
+  std::string_view text_;
   std::string_view file_;
   ContentErrors& errors_;
   std::vector<std::size_t> lineEnds_;

@@ -30,6 +30,30 @@ TEST(ContentNode, KeepsOrderPositionsAndAcceptsComments) {
   EXPECT_EQ(root.find("list")->pos.line, 5);
 }
 
+TEST(ContentNode, ValuesArePlacedAtTheirFirstCharacter) {
+  // Errors about a value point where it starts, whatever the reader had to look past.
+  struct Case {
+    const char* text;
+    int column;
+  };
+  for (const Case& c : {Case{R"({"v": 300000})", 7}, Case{R"({"v": -1.5e3, "w": 0})", 7},
+                        Case{R"({"v": "a\"b\\", "w": 0})", 7}, Case{R"({"v": ""})", 7},
+                        Case{R"({"v": false})", 7}, Case{R"({"v": null})", 7},
+                        Case{R"({"v": [1, 22]})", 7}, Case{"42", 1}, Case{R"("top")", 1}}) {
+    ContentNode root;
+    ContentErrors errors;
+    ASSERT_TRUE(parseContent(c.text, "a.json", root, errors)) << c.text;
+    const ContentNode& v = root.isObject() ? *root.find("v") : root;
+    EXPECT_EQ(v.pos.line, 1) << c.text;
+    EXPECT_EQ(v.pos.column, c.column) << c.text;
+  }
+  ContentNode root;
+  ContentErrors errors;
+  ASSERT_TRUE(parseContent("{\"v\": [1,\n    22]}", "a.json", root, errors));
+  EXPECT_EQ(root.find("v")->items[1].pos.line, 2);
+  EXPECT_EQ(root.find("v")->items[1].pos.column, 5);
+}
+
 TEST(ContentNode, MalformedTextNamesLineAndColumn) {
   struct Case {
     const char* text;
