@@ -19,7 +19,7 @@ void sceneload::update() {
   PhysicsWorld* physics = services().physics;
   if (!physics) return;
   const auto found = physics->raycast(transform().position(), transform().forward(), kRayLength,
-                                      layerBit(0));
+                                      layerBit(kDefaultLayer));
   if (!found) return;
   hit = *found;
   // One buffer for both lines: this runs every frame the ray meets something.

@@ -11,7 +11,7 @@ Ref<Raycst_position> Raycst_position::instance;
 
 namespace {
 
-constexpr LayerMask kDefaultLayerOnly = 1;
+constexpr LayerMask kDefaultLayerOnly = layerBit(kDefaultLayer);
 
 }  // namespace
 

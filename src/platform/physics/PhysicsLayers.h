@@ -1,25 +1,16 @@
 #pragma once
-// Collision layers: an entity's layer (0..31) and which layers touch each other. Ray-cast masks
-// carry one bit per layer; mask 1 is the default layer alone. Solid colliders riding on a rigid
-// body touch others by the body entity's layer; triggers, static colliders and rays go by the
-// collider entity's own layer.
+// Which layers touch each other. Solid colliders riding on a rigid body touch others by the
+// body entity's layer; triggers, static colliders and rays go by the collider entity's own
+// layer. The layers themselves are named in CollisionLayers.h.
 
 #include <array>
 #include <cstdint>
 
+#include "platform/physics/CollisionLayers.h"
+
 namespace rs {
 
-using LayerMask = std::uint32_t;
-
-constexpr int kLayerCount = 32;
-constexpr int kDefaultLayer = 0;
-constexpr LayerMask kAllLayers = 0xFFFFFFFFu;
-
-constexpr LayerMask layerBit(int layer) {
-  return layer >= 0 && layer < kLayerCount ? (LayerMask{1} << layer) : LayerMask{0};
-}
-
-// Symmetric table of which layers collide; every pair collides until content says otherwise.
+// Symmetric table of which layers collide; every pair collides until set otherwise.
 class LayerMatrix {
  public:
   LayerMatrix() { rows_.fill(kAllLayers); }

@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "platform/core/World.h"
+#include "platform/physics/CollisionLayers.h"
 #include "platform/scene/FieldReader.h"
 
 namespace rs {
@@ -12,7 +13,6 @@ namespace {
 
 constexpr std::string_view kEntityKeys =
     "name, tag, layer, active, position, euler, scale, components, children, template, overrides";
-constexpr int kMaxLayer = 31;
 
 std::string join(std::string_view parent, std::string_view name) {
   if (parent.empty()) return std::string(name);
@@ -27,6 +27,34 @@ std::string stackText(const std::vector<std::string>& stack, const std::string& 
   auto first = std::find(stack.begin(), stack.end(), again);
   for (auto it = first; it != stack.end(); ++it) out += *it + " -> ";
   return out + again;
+}
+
+std::string layerNames() {
+  std::string out;
+  for (const NamedLayer& named : kNamedLayers) {
+    if (!out.empty()) out += ", ";
+    out += named.name;
+  }
+  return out;
+}
+
+// A layer by name ("PlayerHull") or, as older files write it, by number.
+bool readLayer(const ContentNode& node, int& out, FieldProblem& problem) {
+  if (node.isString()) {
+    out = layerNamed(node.text);
+    if (out >= 0) return true;
+    problem = {node.pos, "unknown layer '" + node.text + "' (known: " + layerNames() +
+                             "; or a number 0 to " + std::to_string(kLayerCount - 1) + ")"};
+    return false;
+  }
+  if (node.kind != ContentNode::Kind::Int || node.integer < 0 || node.integer >= kLayerCount) {
+    problem = {node.pos, "wrong type: expected a layer name or a number 0 to " +
+                             std::to_string(kLayerCount - 1) + ", found " +
+                             std::string(describe(node))};
+    return false;
+  }
+  out = static_cast<int>(node.integer);
+  return true;
 }
 
 bool readVec3(const ContentNode& node, Vec3& out) {
@@ -286,6 +314,10 @@ void SceneBuilder::applyEntityKeys(Entity& e, const ContentNode& entry, const Ch
                 "entity '" + path + "', " + m.key + ": wrong type: expected " + std::string(what) +
                     ", found " + std::string(describe(m.value)));
   };
+  auto report = [&](const ContentMember& m, const FieldProblem& problem) {
+    errors_.add(scope.file, problem.pos,
+                "entity '" + path + "', " + m.key + ": " + problem.message);
+  };
   for (const ContentMember& m : entry.members) {
     const ContentNode& v = m.value;
     if (m.key == "name") {
@@ -295,10 +327,12 @@ void SceneBuilder::applyEntityKeys(Entity& e, const ContentNode& entry, const Ch
       if (!v.isString()) wrong(m, "a string");
       else e.setTag(v.text);
     } else if (m.key == "layer") {
-      if (v.kind != ContentNode::Kind::Int || v.integer < 0 || v.integer > kMaxLayer) {
-        wrong(m, "a layer number 0 to 31");
+      int layer = kDefaultLayer;
+      FieldProblem problem;
+      if (!readLayer(v, layer, problem)) {
+        report(m, problem);
       } else {
-        e.setLayer(static_cast<int>(v.integer));
+        e.setLayer(layer);
       }
     } else if (m.key == "active") {
       if (v.kind != ContentNode::Kind::Bool) {

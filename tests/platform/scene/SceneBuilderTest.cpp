@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "SceneFixture.h"
+#include "platform/physics/CollisionLayers.h"
 
 namespace rs::test {
 namespace {
@@ -130,6 +131,27 @@ TEST_F(SceneTest, TemplateThatPlacesItselfIsACycleNotAHang) {
   EXPECT_NE(errors[0].find("reference cycle: templates/Loop.json -> templates/Loop.json"),
             std::string::npos);
   EXPECT_NE(world.find("Loop"), nullptr);  // what could be built was built
+}
+
+TEST_F(SceneTest, LayersByNameOrNumberAndTemplatePlacementsOverrideThem) {
+  folder.write("templates/Heli.json", R"({"entity": {"name": "Heli",
+      "children": [{"name": "Hull", "layer": "PlayerHull"}]}})");
+  folder.write("s.json", R"({"entities": [
+      {"name": "Ground", "layer": "Default"},
+      {"name": "Old", "layer": 8},
+      {"template": "templates/Heli.json", "name": "Decoy", "layer": 5,
+       "overrides": {"Hull": {"layer": "Default"}}},
+      {"template": "templates/Heli.json"}]})");
+  ASSERT_TRUE(build("s.json").empty());
+  EXPECT_EQ(world.find("Ground")->layer(), kDefaultLayer);
+  EXPECT_EQ(world.find("Old")->layer(), kPlayerHullLayer);
+  Entity* decoy = world.find("Decoy");
+  Entity* heli = world.find("Heli");
+  ASSERT_TRUE(decoy && heli);
+  EXPECT_EQ(decoy->layer(), 5);
+  EXPECT_EQ(decoy->findChild("Hull")->layer(), kDefaultLayer);
+  EXPECT_EQ(heli->layer(), kDefaultLayer);
+  EXPECT_EQ(heli->findChild("Hull")->layer(), kPlayerHullLayer);
 }
 
 TEST_F(SceneTest, LevelTakesMapAndIncludesAndReachesTheirEntities) {
