@@ -1,7 +1,9 @@
 #include "platform/core/Registry.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <charconv>
+#include <climits>
 #include <cmath>
 
 #include "platform/core/Component.h"
@@ -23,7 +25,30 @@ const FieldType& FieldTypeOf<OperationBinding>::get(Registry& r) {
   return r.addType(typeid(OperationBinding), std::move(t));
 }
 
+FieldLimits representableLimits(const FieldType& type) {
+  const FieldType& number = type.kind == FieldKind::List && type.element ? *type.element : type;
+  switch (number.kind) {
+    case FieldKind::Int: return FieldLimits{INT_MIN, INT_MAX, SIZE_MAX};
+    case FieldKind::Double: return FieldLimits{-DBL_MAX, DBL_MAX, SIZE_MAX};
+    default: return FieldLimits{-FLT_MAX, FLT_MAX, SIZE_MAX};
+  }
+}
+
+void badFieldRange(const std::string& className, const std::string& field, Within range) {
+  std::fprintf(stderr,
+               "rotorstrike: field %s.%s is registered with the range %g to %g, which is empty "
+               "or wider than its type holds\n",
+               className.c_str(), field.c_str(), range.min, range.max);
+  std::abort();
+}
+
 }  // namespace detail
+
+FieldLimits defaultLimits(const FieldType& type) {
+  const FieldType& number = type.kind == FieldKind::List && type.element ? *type.element : type;
+  const double bound = number.kind == FieldKind::Int ? kContentIntLimit : kContentRealLimit;
+  return FieldLimits{-bound, bound, kContentMaxItems};
+}
 
 int Argument::asInt() const {
   if (const int* i = std::get_if<int>(&value)) return *i;

@@ -9,6 +9,13 @@
 //   registry.add<HelicopterController>("HelicopterController")
 //       .field("Max_Altitude", &HelicopterController::Max_Altitude)
 //       .operation("FUp", &HelicopterController::FUp);
+//
+// Every number content writes is checked against its field's limits: the generous default
+// of its kind, or a narrower range declared with the field where the value sizes memory or
+// loops:
+//
+//   .field("resolution", &Terrain::resolution, Within{2, 1025})
+//   .field("shapes", &Model::shapes, MaxItems{256})
 
 #include <cstdint>
 #include <cstdio>
@@ -109,12 +116,40 @@ struct FieldType {
   void* (*listAt)(void* list, std::size_t index) = nullptr;
 };
 
+// What content may write into a field: every number (each component of a vector, colour or
+// rotation, each item of a list) finite and within [min, max]; lists of at most maxItems.
+struct FieldLimits {
+  double min = 0.0;
+  double max = 0.0;
+  std::size_t maxItems = 0;
+};
+
+// The defaults: far past any tuning value, yet small enough that a few of them added or
+// multiplied stay finite and within an int.
+inline constexpr double kContentIntLimit = 1e9;
+inline constexpr double kContentRealLimit = 1e6;
+inline constexpr std::size_t kContentMaxItems = 10000;
+
+// The limits a field of this type starts with.
+FieldLimits defaultLimits(const FieldType& type);
+
+// A narrower range for the numbers of one field, given where it is registered.
+struct Within {
+  double min;
+  double max;
+};
+// A shorter length for one list field.
+struct MaxItems {
+  std::size_t count;
+};
+
 struct FieldInfo {
   std::string name;
   const FieldType* type = nullptr;
   // The field inside an object of the class: pass a Component* for component classes and an
   // Asset* for asset classes.
   std::function<void*(void* object)> address;
+  FieldLimits limits;
 
   void* in(Component& c) const { return address(&c); }
   void* in(Asset& a) const { return address(&a); }
@@ -176,24 +211,39 @@ template <class F>
 struct FieldTypeOf;
 template <class M>
 struct MethodTraits;
+// A range that cannot be (empty, or wider than the field's type holds): a mistake in the
+// registration, stopped at start-up.
+[[noreturn]] void badFieldRange(const std::string& className, const std::string& field,
+                                Within range);
+// The widest range a field of this type can hold.
+FieldLimits representableLimits(const FieldType& type);
 }  // namespace detail
 
 // Declares the fields (and, for components, the operations) of a registered class.
 template <class T>
 class ClassBuilder {
  public:
-  ClassBuilder(Registry& registry, FieldList& fields, ComponentClass* cls)
-      : registry_(registry), fields_(fields), class_(cls) {}
+  ClassBuilder(Registry& registry, FieldList& fields, ComponentClass* cls, std::string className)
+      : registry_(registry), fields_(fields), class_(cls), className_(std::move(className)) {}
 
   template <class F, class Owner>
   ClassBuilder& field(std::string name, F Owner::*member);
+  template <class F, class Owner>
+  ClassBuilder& field(std::string name, F Owner::*member, Within range);
+  template <class F, class Owner>
+  ClassBuilder& field(std::string name, F Owner::*member, MaxItems items);
+  template <class F, class Owner>
+  ClassBuilder& field(std::string name, F Owner::*member, Within range, MaxItems items);
   template <class M>
   ClassBuilder& operation(std::string name, M method);
 
  private:
+  void narrow(FieldInfo& field, Within range) const;
+
   Registry& registry_;
   FieldList& fields_;
   ComponentClass* class_;
+  std::string className_;
 };
 
 class Registry {

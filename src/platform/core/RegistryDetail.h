@@ -43,6 +43,21 @@ void remapValue(X& value, const RefRemap& map) {
   }
 }
 
+// Fields a range can apply to: numbers, vectors, rotations, colours and lists of them.
+template <class F>
+struct HoldsNumbers
+    : std::bool_constant<(std::is_arithmetic_v<F> && !std::is_same_v<F, bool>) ||
+                         std::is_same_v<F, Vec2> || std::is_same_v<F, Vec3> ||
+                         std::is_same_v<F, Vec4> || std::is_same_v<F, Quat> ||
+                         std::is_same_v<F, Color>> {};
+template <class X>
+struct HoldsNumbers<std::vector<X>> : HoldsNumbers<X> {};
+
+template <class F>
+struct IsList : std::false_type {};
+template <class X>
+struct IsList<std::vector<X>> : std::true_type {};
+
 template <class F>
 struct FieldTypeOf {
   static const FieldType& get(Registry& r) {
@@ -220,11 +235,51 @@ ClassBuilder<T>& ClassBuilder<T>::field(std::string name, F Owner::*member) {
   static_assert(std::is_base_of_v<Owner, T>, "the field must belong to the class or a base");
   using Base = std::conditional_t<std::is_base_of_v<Component, T>, Component, Asset>;
   const FieldType& type = detail::FieldTypeOf<F>::get(registry_);
-  fields_.fields_.push_back(FieldInfo{std::move(name), &type, [member](void* object) -> void* {
+  fields_.fields_.push_back(FieldInfo{std::move(name), &type,
+                                      [member](void* object) -> void* {
                                         T& typed = static_cast<T&>(*static_cast<Base*>(object));
                                         return &(typed.*member);
-                                      }});
+                                      },
+                                      defaultLimits(type)});
   return *this;
+}
+
+template <class T>
+template <class F, class Owner>
+ClassBuilder<T>& ClassBuilder<T>::field(std::string name, F Owner::*member, Within range) {
+  static_assert(detail::HoldsNumbers<F>::value, "a range limits a field that holds numbers");
+  field(std::move(name), member);
+  narrow(fields_.fields_.back(), range);
+  return *this;
+}
+
+template <class T>
+template <class F, class Owner>
+ClassBuilder<T>& ClassBuilder<T>::field(std::string name, F Owner::*member, MaxItems items) {
+  static_assert(detail::IsList<F>::value, "a length limits a list field");
+  field(std::move(name), member);
+  fields_.fields_.back().limits.maxItems = items.count;
+  return *this;
+}
+
+template <class T>
+template <class F, class Owner>
+ClassBuilder<T>& ClassBuilder<T>::field(std::string name, F Owner::*member, Within range,
+                                        MaxItems items) {
+  static_assert(detail::HoldsNumbers<F>::value, "a range limits a field that holds numbers");
+  field(std::move(name), member, items);
+  narrow(fields_.fields_.back(), range);
+  return *this;
+}
+
+template <class T>
+void ClassBuilder<T>::narrow(FieldInfo& f, Within range) const {
+  const FieldLimits widest = detail::representableLimits(*f.type);
+  if (!(range.min <= range.max) || range.min < widest.min || range.max > widest.max) {
+    detail::badFieldRange(className_, f.name, range);
+  }
+  f.limits.min = range.min;
+  f.limits.max = range.max;
 }
 
 template <class T>
@@ -250,7 +305,7 @@ ClassBuilder<T> Registry::add(std::string name) {
   classes_.push_back(std::move(cls));
   byName_[name] = &ref;
   byType_[typeid(T)] = &ref;
-  return ClassBuilder<T>(*this, ref, &ref);
+  return ClassBuilder<T>(*this, ref, &ref, std::move(name));
 }
 
 template <class T>
@@ -263,7 +318,7 @@ ClassBuilder<T> Registry::addAsset(std::string name) {
   assets_.push_back(std::move(cls));
   assetsByName_[name] = &ref;
   assetsByType_[typeid(T)] = &ref;
-  return ClassBuilder<T>(*this, ref, nullptr);
+  return ClassBuilder<T>(*this, ref, nullptr, std::move(name));
 }
 
 template <class E>

@@ -1,5 +1,8 @@
 #include "platform/render/RegisterRender.h"
 
+#include <climits>
+#include <cstddef>
+
 #include "platform/core/Registry.h"
 #include "platform/render/Animation.h"
 #include "platform/render/AnimationClip.h"
@@ -52,16 +55,18 @@ void registerAssets(Registry& r) {
       .field("color", &Shader::color)
       .field("pulseSpeed", &Shader::pulseSpeed);
   r.addAsset<Material>("Material").field("color", &Material::color).field("shader", &Material::shader);
+  // Every part is a mesh of its own, and round parts have segments^2 / 2 faces.
+  constexpr std::size_t kMaxModelParts = 256;
   r.addAsset<Model>("Model")
-      .field("shapes", &Model::shapes)
-      .field("colors", &Model::colors)
-      .field("offsets", &Model::offsets)
-      .field("rotations", &Model::rotations)
-      .field("scales", &Model::scales)
-      .field("segments", &Model::segments);
+      .field("shapes", &Model::shapes, MaxItems{kMaxModelParts})
+      .field("colors", &Model::colors, MaxItems{kMaxModelParts})
+      .field("offsets", &Model::offsets, MaxItems{kMaxModelParts})
+      .field("rotations", &Model::rotations, MaxItems{kMaxModelParts})
+      .field("scales", &Model::scales, MaxItems{kMaxModelParts})
+      .field("segments", &Model::segments, Within{3, 64});
   r.addAsset<RenderTexture>("RenderTexture")
-      .field("width", &RenderTexture::width)
-      .field("height", &RenderTexture::height);
+      .field("width", &RenderTexture::width, Within{1, 4096})
+      .field("height", &RenderTexture::height, Within{1, 4096});
   r.addAsset<AnimationClip>("AnimationClip")
       .field("length", &AnimationClip::length)
       .field("wrapMode", &AnimationClip::wrapMode)
@@ -88,7 +93,8 @@ void registerDrawables(Registry& r) {
       .field("fogEnd", &Environment::fogEnd);
   r.add<Terrain>("Terrain")
       .field("seed", &Terrain::seed)
-      .field("resolution", &Terrain::resolution)
+      // Samples per side: the field, its mesh and its collider grow with the square.
+      .field("resolution", &Terrain::resolution, Within{2, 1025})
       .field("size", &Terrain::size)
       .field("height", &Terrain::height)
       .field("baseHeight", &Terrain::baseHeight)
@@ -104,7 +110,7 @@ void registerDrawables(Registry& r) {
       .operation("Generate", &Terrain::Generate);
   r.add<Water>("Water")
       .field("size", &Water::size)
-      .field("resolution", &Water::resolution)
+      .field("resolution", &Water::resolution, Within{1, 1024})  // quads per side, squared
       .field("color", &Water::color)
       .field("deepColor", &Water::deepColor)
       .field("waveHeight", &Water::waveHeight)
@@ -123,9 +129,10 @@ void registerDrawables(Registry& r) {
       .field("sizeVariation", &ParticleSystem::sizeVariation)
       .field("startColor", &ParticleSystem::startColor)
       .field("endColor", &ParticleSystem::endColor)
-      .field("rateOverTime", &ParticleSystem::rateOverTime)
-      .field("burstCount", &ParticleSystem::burstCount)
-      .field("maxParticles", &ParticleSystem::maxParticles)
+      // The pool is allocated once at maxParticles; bursts and rates emit into it.
+      .field("rateOverTime", &ParticleSystem::rateOverTime, Within{0, 10000})
+      .field("burstCount", &ParticleSystem::burstCount, Within{0, 10000})
+      .field("maxParticles", &ParticleSystem::maxParticles, Within{0, 10000})
       .field("gravityModifier", &ParticleSystem::gravityModifier)
       .field("drag", &ParticleSystem::drag)
       .field("spread", &ParticleSystem::spread)
@@ -137,7 +144,7 @@ void registerDrawables(Registry& r) {
       .operation("Clear", &ParticleSystem::Clear)
       .operation("Emit", &ParticleSystem::Emit);
   r.add<LineRenderer>("LineRenderer")
-      .field("positions", &LineRenderer::positions)
+      .field("positions", &LineRenderer::positions, MaxItems{1024})
       .field("useWorldSpace", &LineRenderer::useWorldSpace)
       .field("startWidth", &LineRenderer::startWidth)
       .field("endWidth", &LineRenderer::endWidth)
@@ -146,7 +153,7 @@ void registerDrawables(Registry& r) {
       .field("additive", &LineRenderer::additive)
       .field("trail", &LineRenderer::trail)
       .field("trailTime", &LineRenderer::trailTime)
-      .field("trailPoints", &LineRenderer::trailPoints);
+      .field("trailPoints", &LineRenderer::trailPoints, Within{2, 1024});
   r.add<Decal>("Decal")
       .field("size", &Decal::size)
       .field("color", &Decal::color)
@@ -169,7 +176,7 @@ void registerRender(Registry& r) {
       .field("orthographicSize", &Camera::orthographicSize)
       .field("clearFlags", &Camera::clearFlags)
       .field("backgroundColor", &Camera::backgroundColor)
-      .field("cullingMask", &Camera::cullingMask)
+      .field("cullingMask", &Camera::cullingMask, Within{INT_MIN, INT_MAX})  // any bits
       .field("targetTexture", &Camera::targetTexture);
   registerDrawables(r);
   r.add<Animation>("Animation")

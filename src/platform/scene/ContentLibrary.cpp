@@ -133,7 +133,7 @@ std::shared_ptr<Asset> ContentLibrary::make(DataEntry& entry, const std::string&
       continue;
     }
     FieldProblem problem;
-    if (!readField(registry_, *field->type, field->in(*asset), m.value, resolver, problem)) {
+    if (!readField(registry_, *field, field->in(*asset), m.value, resolver, problem)) {
       errors_.add(entry.file, problem.pos,
                   "asset '" + name + "', field '" + m.key + "': " + problem.message);
     }

@@ -1,7 +1,7 @@
 #include "platform/scene/FieldReader.h"
 
 #include <cmath>
-#include <limits>
+#include <cstdio>
 
 #include "platform/core/Entity.h"
 
@@ -22,17 +22,28 @@ bool expected(FieldProblem& problem, const ContentNode& at, std::string_view wha
               "wrong type: expected " + std::string(what) + ", found " + std::string(describe(at)));
 }
 
+// Whole numbers as such ("1025", "1000000"); others in short scientific form ("0.25", "1e+39").
+std::string numberText(double v) {
+  char text[32];
+  if (std::isfinite(v) && std::abs(v) < 1e15 && v == std::floor(v)) {
+    std::snprintf(text, sizeof text, "%.0f", v);
+  } else {
+    std::snprintf(text, sizeof text, "%.6g", v);
+  }
+  return text;
+}
+
 bool readNumbers(const ContentNode& value, float* out, std::size_t minCount, std::size_t maxCount,
-                 std::string_view what, FieldProblem& problem, std::size_t* count = nullptr) {
+                 std::string_view what, const FieldLimits& limits, FieldProblem& problem) {
   if (!value.isArray() || value.items.size() < minCount || value.items.size() > maxCount) {
     return expected(problem, value, what);
   }
   for (std::size_t i = 0; i < value.items.size(); ++i) {
     const ContentNode& item = value.items[i];
     if (!item.isNumber()) return expected(problem, item, "a number");
+    if (!numberWithin(item, limits.min, limits.max, problem)) return false;
     out[i] = static_cast<float>(item.number);
   }
-  if (count) *count = value.items.size();
   return true;
 }
 
@@ -43,7 +54,8 @@ int hexDigit(char c) {
   return -1;
 }
 
-bool readColor(const ContentNode& value, Color& out, FieldProblem& problem) {
+bool readColor(const ContentNode& value, Color& out, const FieldLimits& limits,
+               FieldProblem& problem) {
   constexpr std::string_view what = "a colour ([r, g, b], [r, g, b, a] or \"#rrggbb\")";
   if (value.isString()) {
     const std::string& s = value.text;
@@ -55,11 +67,18 @@ bool readColor(const ContentNode& value, Color& out, FieldProblem& problem) {
       if (hi < 0 || lo < 0) return expected(problem, value, what);
       channels[c] = static_cast<float>(hi * 16 + lo) / 255.0f;
     }
+    for (const float channel : channels) {
+      if (channel < limits.min || channel > limits.max) {
+        return fail(problem, value,
+                    "expected channels " + numberText(limits.min) + " to " +
+                        numberText(limits.max) + ", found " + s);
+      }
+    }
     out = Color{channels[0], channels[1], channels[2], channels[3]};
     return true;
   }
   float c[4] = {1, 1, 1, 1};
-  if (!readNumbers(value, c, 3, 4, what, problem)) return false;
+  if (!readNumbers(value, c, 3, 4, what, limits, problem)) return false;
   out = Color{c[0], c[1], c[2], c[3]};
   return true;
 }
@@ -94,18 +113,19 @@ bool readObject(const FieldType& type, void* field, const ContentNode& value,
                   "field refers to");
 }
 
+// Arguments get the default limits of their kind: operations trust them like fields.
 bool readArgument(const ContentNode& value, Argument& out, FieldProblem& problem) {
   switch (value.kind) {
     case Kind::Null: out = Argument{}; return true;
     case Kind::Bool: out = Argument(value.boolean); return true;
     case Kind::Int:
-      if (value.integer < std::numeric_limits<int>::min() ||
-          value.integer > std::numeric_limits<int>::max()) {
-        return fail(problem, value, "argument out of the range of an integer");
-      }
+      if (!numberWithin(value, -kContentIntLimit, kContentIntLimit, problem)) return false;
       out = Argument(static_cast<int>(value.integer));
       return true;
-    case Kind::Float: out = Argument(static_cast<float>(value.number)); return true;
+    case Kind::Float:
+      if (!numberWithin(value, -kContentRealLimit, kContentRealLimit, problem)) return false;
+      out = Argument(static_cast<float>(value.number));
+      return true;
     case Kind::String: out = Argument(value.text); return true;
     default: return expected(problem, value, "an operation argument (number, string or boolean)");
   }
@@ -182,10 +202,9 @@ bool readBinding(const Registry& registry, OperationBinding& out, const ContentN
   return true;
 }
 
-}  // namespace
-
-bool readField(const Registry& registry, const FieldType& type, void* field,
-               const ContentNode& value, ValueResolver& resolver, FieldProblem& problem) {
+bool readValue(const Registry& registry, const FieldType& type, const FieldLimits& limits,
+               void* field, const ContentNode& value, ValueResolver& resolver,
+               FieldProblem& problem) {
   switch (type.kind) {
     case FieldKind::Bool:
       if (value.kind != Kind::Bool) return expected(problem, value, "true or false");
@@ -193,18 +212,18 @@ bool readField(const Registry& registry, const FieldType& type, void* field,
       return true;
     case FieldKind::Int:
       if (value.kind != Kind::Int) return expected(problem, value, "an integer");
-      if (value.integer < std::numeric_limits<int>::min() ||
-          value.integer > std::numeric_limits<int>::max()) {
-        return fail(problem, value, "integer out of range");
-      }
+      // The limits of an int field never reach past what an int holds.
+      if (!numberWithin(value, limits.min, limits.max, problem)) return false;
       *static_cast<int*>(field) = static_cast<int>(value.integer);
       return true;
     case FieldKind::Float:
       if (!value.isNumber()) return expected(problem, value, "a number");
+      if (!numberWithin(value, limits.min, limits.max, problem)) return false;
       *static_cast<float*>(field) = static_cast<float>(value.number);
       return true;
     case FieldKind::Double:
       if (!value.isNumber()) return expected(problem, value, "a number");
+      if (!numberWithin(value, limits.min, limits.max, problem)) return false;
       *static_cast<double*>(field) = value.number;
       return true;
     case FieldKind::String:
@@ -213,30 +232,32 @@ bool readField(const Registry& registry, const FieldType& type, void* field,
       return true;
     case FieldKind::Vec2: {
       float v[2];
-      if (!readNumbers(value, v, 2, 2, "a list of 2 numbers", problem)) return false;
+      if (!readNumbers(value, v, 2, 2, "a list of 2 numbers", limits, problem)) return false;
       *static_cast<Vec2*>(field) = Vec2(v[0], v[1]);
       return true;
     }
     case FieldKind::Vec3: {
       float v[3];
-      if (!readNumbers(value, v, 3, 3, "a list of 3 numbers", problem)) return false;
+      if (!readNumbers(value, v, 3, 3, "a list of 3 numbers", limits, problem)) return false;
       *static_cast<Vec3*>(field) = Vec3(v[0], v[1], v[2]);
       return true;
     }
     case FieldKind::Vec4: {
       float v[4];
-      if (!readNumbers(value, v, 4, 4, "a list of 4 numbers", problem)) return false;
+      if (!readNumbers(value, v, 4, 4, "a list of 4 numbers", limits, problem)) return false;
       *static_cast<Vec4*>(field) = Vec4(v[0], v[1], v[2], v[3]);
       return true;
     }
     case FieldKind::Quat: {
       float v[3];
-      if (!readNumbers(value, v, 3, 3, "Euler angles in degrees [x, y, z]", problem)) return false;
+      if (!readNumbers(value, v, 3, 3, "Euler angles in degrees [x, y, z]", limits, problem)) {
+        return false;
+      }
       *static_cast<Quat*>(field) = fromEuler(Vec3(v[0], v[1], v[2]));
       return true;
     }
     case FieldKind::Color:
-      return readColor(value, *static_cast<Color*>(field), problem);
+      return readColor(value, *static_cast<Color*>(field), limits, problem);
     case FieldKind::Enum: {
       if (!value.isString()) return expected(problem, value, "the name of a " + type.name + " value");
       for (const auto& [name, number] : type.enumValues) {
@@ -274,10 +295,16 @@ bool readField(const Registry& registry, const FieldType& type, void* field,
       if (!type.element || !type.listResize || !type.listAt) {
         return fail(problem, value, "this list type cannot be set from content");
       }
+      // Checked before the list grows: the length is what allocates.
+      if (value.items.size() > limits.maxItems) {
+        return fail(problem, value,
+                    "expected at most " + std::to_string(limits.maxItems) + " items, found " +
+                        std::to_string(value.items.size()));
+      }
       type.listResize(field, value.items.size());
       for (std::size_t i = 0; i < value.items.size(); ++i) {
-        if (!readField(registry, *type.element, type.listAt(field, i), value.items[i], resolver,
-                       problem)) {
+        if (!readValue(registry, *type.element, limits, type.listAt(field, i), value.items[i],
+                       resolver, problem)) {
           return false;
         }
       }
@@ -287,6 +314,22 @@ bool readField(const Registry& registry, const FieldType& type, void* field,
       return readBinding(registry, *static_cast<OperationBinding*>(field), value, resolver, problem);
   }
   return fail(problem, value, "this field type cannot be set from content");
+}
+
+}  // namespace
+
+bool numberWithin(const ContentNode& number, double min, double max, FieldProblem& problem) {
+  const double v = number.number;
+  if (std::isfinite(v) && v >= min && v <= max) return true;
+  const std::string found =
+      number.kind == Kind::Int ? std::to_string(number.integer) : numberText(v);
+  return fail(problem, number,
+              "expected " + numberText(min) + " to " + numberText(max) + ", found " + found);
+}
+
+bool readField(const Registry& registry, const FieldInfo& field, void* at,
+               const ContentNode& value, ValueResolver& resolver, FieldProblem& problem) {
+  return readValue(registry, *field.type, field.limits, at, value, resolver, problem);
 }
 
 }  // namespace rs

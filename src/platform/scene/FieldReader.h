@@ -34,9 +34,14 @@ struct FieldProblem {
   std::string message;
 };
 
-// Reads `value` into the field at `field` of type `type`. False, with the problem, when the
-// value does not fit; the field is then left as it was (or partly filled, for lists).
-bool readField(const Registry& registry, const FieldType& type, void* field,
+// Reads `value` into `at`, the place of `field` in an object. False, with the problem, when
+// the value does not fit the field's type or limits; the field is then left as it was (or
+// partly filled, for lists).
+bool readField(const Registry& registry, const FieldInfo& field, void* at,
                const ContentNode& value, ValueResolver& resolver, FieldProblem& problem);
+
+// Checks a number read from content against [min, max]: false, with "expected MIN to MAX,
+// found VALUE" at the number, when it lies outside (or is not finite).
+bool numberWithin(const ContentNode& number, double min, double max, FieldProblem& problem);
 
 }  // namespace rs

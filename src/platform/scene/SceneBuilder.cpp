@@ -47,21 +47,30 @@ bool readLayer(const ContentNode& node, int& out, FieldProblem& problem) {
                              "; or a number 0 to " + std::to_string(kLayerCount - 1) + ")"};
     return false;
   }
-  if (node.kind != ContentNode::Kind::Int || node.integer < 0 || node.integer >= kLayerCount) {
+  if (node.kind != ContentNode::Kind::Int) {
     problem = {node.pos, "wrong type: expected a layer name or a number 0 to " +
                              std::to_string(kLayerCount - 1) + ", found " +
                              std::string(describe(node))};
     return false;
   }
+  if (!numberWithin(node, 0, kLayerCount - 1, problem)) return false;
   out = static_cast<int>(node.integer);
   return true;
 }
 
-bool readVec3(const ContentNode& node, Vec3& out) {
-  if (!node.isArray() || node.items.size() != 3) return false;
+// Position, Euler angles and scale: three numbers within the default limits of a field.
+bool readVec3(const ContentNode& node, Vec3& out, FieldProblem& problem) {
+  auto isNumber = [](const ContentNode& item) { return item.isNumber(); };
+  if (!node.isArray() || node.items.size() != 3 ||
+      !std::all_of(node.items.begin(), node.items.end(), isNumber)) {
+    problem = {node.pos, "wrong type: expected a list of 3 numbers, found " +
+                             std::string(describe(node))};
+    return false;
+  }
   for (std::size_t i = 0; i < 3; ++i) {
-    if (!node.items[i].isNumber()) return false;
-    out[static_cast<glm::length_t>(i)] = static_cast<float>(node.items[i].number);
+    const ContentNode& item = node.items[i];
+    if (!numberWithin(item, -kContentRealLimit, kContentRealLimit, problem)) return false;
+    out[static_cast<glm::length_t>(i)] = static_cast<float>(item.number);
   }
   return true;
 }
@@ -346,8 +355,9 @@ void SceneBuilder::applyEntityKeys(Entity& e, const ContentNode& entry, const Ch
       }
     } else if (m.key == "position" || m.key == "euler" || m.key == "scale") {
       Vec3 value(0.0f);
-      if (!readVec3(v, value)) {
-        wrong(m, "a list of 3 numbers");
+      FieldProblem problem;
+      if (!readVec3(v, value, problem)) {
+        report(m, problem);
       } else if (m.key == "position") {
         e.transform().setLocalPosition(value);
       } else if (m.key == "euler") {
@@ -498,8 +508,8 @@ void SceneBuilder::finish(bool activate) {
     if (!p.component->alive()) continue;
     BuilderResolver resolver(*this, *p.scope);
     FieldProblem problem;
-    if (!readField(world_.registry(), *p.field->type, p.field->in(*p.component), *p.value,
-                   resolver, problem)) {
+    if (!readField(world_.registry(), *p.field, p.field->in(*p.component), *p.value, resolver,
+                   problem)) {
       errors_.add(p.scope->file, problem.pos,
                   "entity '" + p.entityPath + "', " + p.className + "." + p.field->name + ": " +
                       problem.message);

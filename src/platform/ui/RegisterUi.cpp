@@ -67,8 +67,9 @@ void registerUi(Registry& registry) {
       {{"Left", TextAlign::Left}, {"Center", TextAlign::Center}, {"Right", TextAlign::Right}});
   registry.addAsset<Sprite>("Sprite")
       .field("shape", &Sprite::shape)
-      .field("width", &Sprite::width)
-      .field("height", &Sprite::height)
+      // Painted pixel by pixel into a texture of this size.
+      .field("width", &Sprite::width, Within{1, 2048})
+      .field("height", &Sprite::height, Within{1, 2048})
       .field("cornerRadius", &Sprite::cornerRadius)
       .field("thickness", &Sprite::thickness)
       .field("border", &Sprite::border);
