@@ -1,5 +1,6 @@
 #include "platform/scene/ContentFiles.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <fstream>
 #include <sstream>
@@ -52,13 +53,35 @@ bool ContentFiles::exists(const std::string& path) const {
   return std::filesystem::is_regular_file(root_ / path, ec);
 }
 
-bool ContentFiles::read(const std::string& path, std::string& text, std::string& error) const {
-  const std::filesystem::path full = root_ / path;
+bool ContentFiles::resolveInside(const std::string& path, std::filesystem::path& out,
+                                 std::string& error) const {
+  // Content paths cannot climb out by "..", but a link inside the folder still could.
   std::error_code ec;
-  if (!std::filesystem::is_regular_file(full, ec)) {
+  std::filesystem::path root = std::filesystem::weakly_canonical(root_, ec);
+  if (!ec) out = std::filesystem::weakly_canonical(root_ / path, ec);
+  if (ec) {
+    error = "cannot resolve content file '" + path + "' in " + root_.string() + ": " +
+            ec.message();
+    return false;
+  }
+  if (root.filename().empty()) root = root.parent_path();  // a trailing separator
+  const auto [inRoot, inFile] = std::mismatch(root.begin(), root.end(), out.begin(), out.end());
+  if (inRoot != root.end() || inFile == out.end()) {
+    error = "content file '" + path + "' leads out of the content folder (to " + out.string() +
+            ")";
+    return false;
+  }
+  return true;
+}
+
+bool ContentFiles::read(const std::string& path, std::string& text, std::string& error) const {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(root_ / path, ec)) {
     error = "no content file '" + path + "' in " + root_.string();
     return false;
   }
+  std::filesystem::path full;
+  if (!resolveInside(path, full, error)) return false;
   // No content file comes near this; a bigger one is a mistake, not something to parse.
   constexpr std::uintmax_t kMaxFileBytes = 64u << 20;
   if (std::filesystem::file_size(full, ec) > kMaxFileBytes && !ec) {

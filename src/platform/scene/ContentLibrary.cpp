@@ -57,7 +57,8 @@ void ContentLibrary::indexDataFiles() {
   for (auto it = std::filesystem::recursive_directory_iterator(folder, ec);
        !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
     if (it->is_regular_file(ec) && it->path().extension() == ".json") {
-      paths.push_back(std::filesystem::relative(it->path(), files_.root(), ec).generic_string());
+      // Lexically: a linked file goes by its own name, and reading it checks where it leads.
+      paths.push_back(it->path().lexically_relative(files_.root()).generic_string());
     }
   }
   std::sort(paths.begin(), paths.end());

@@ -21,7 +21,8 @@ std::vector<std::string> filesUnder(const std::filesystem::path& root, const cha
   for (auto it = std::filesystem::recursive_directory_iterator(dir, ec);
        !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec)) {
     if (it->is_regular_file(ec) && it->path().extension() == ".json") {
-      out.push_back(std::filesystem::relative(it->path(), root, ec).generic_string());
+      // Lexically: a linked file goes by its own name, and reading it checks where it leads.
+      out.push_back(it->path().lexically_relative(root).generic_string());
     }
   }
   std::sort(out.begin(), out.end());
