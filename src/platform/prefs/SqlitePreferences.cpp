@@ -73,7 +73,12 @@ SqlitePreferences::SqlitePreferences(const std::filesystem::path& dataDir, Prefs
 }
 
 SqlitePreferences::~SqlitePreferences() {
-  if (db_ && hasPendingChanges()) flush();  // a failure is reported by flush itself
+  // A failure is reported by flush itself; a throw here (out of memory) would end the game
+  // on the way out, so it is swallowed: the last flush's data is safe on disk either way.
+  try {
+    if (db_ && hasPendingChanges()) flush();
+  } catch (...) {  // NOLINT(bugprone-empty-catch)
+  }
 }
 
 void SqlitePreferences::open() {

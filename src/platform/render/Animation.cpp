@@ -19,10 +19,10 @@ const std::shared_ptr<AnimationClip>* Animation::find(std::string_view name) con
   return nullptr;
 }
 
-bool Animation::Play(std::string name) {
+bool Animation::Play(std::string_view name) {
   const std::shared_ptr<AnimationClip>* chosen = name.empty() ? (clip ? &clip : nullptr) : find(name);
   if (!chosen) {
-    log("Animation: no clip \"" + name + "\" on " + entity().name());
+    log("Animation: no clip \"" + std::string(name) + "\" on " + entity().name());
     return false;
   }
   player_.start(entity(), *chosen);

@@ -23,8 +23,8 @@ class Animation : public Component {
   void update() override;
 
   // Plays the clip of that name (the default clip when empty); false when there is none.
-  bool Play(std::string name);
-  void PlayDefault() { Play(std::string()); }
+  bool Play(std::string_view name);
+  void PlayDefault() { Play(std::string_view()); }
   void Stop() { player_.stop(); }
   bool isPlaying() const { return player_.playing(); }
   bool isPlaying(std::string_view name) const;

@@ -65,7 +65,7 @@ void Terrain::buildMesh(MeshData& out, int x0, int z0, int x1, int z1) const {
   x1 = std::clamp(x1, x0, n - 1);
   z1 = std::clamp(z1, z0, n - 1);
   const float cell = field_.cell();
-  const auto cells = static_cast<std::size_t>((x1 - x0) * (z1 - z0));
+  const auto cells = static_cast<std::size_t>(x1 - x0) * static_cast<std::size_t>(z1 - z0);
   out.vertices.reserve(cells * 6);
   out.indices.reserve(cells * 6);
   const float seaLevel = 0.0f - transform().position().y;

@@ -31,7 +31,7 @@ void Water::buildMesh(MeshData& out) const {
   Color c = color;
   std::uint8_t packed[4];
   packColor(c, packed);
-  out.vertices.reserve(static_cast<std::size_t>((n + 1) * (n + 1)));
+  out.vertices.reserve(static_cast<std::size_t>(n + 1) * static_cast<std::size_t>(n + 1));
   for (int z = 0; z <= n; ++z) {
     for (int x = 0; x <= n; ++x) {
       Vertex v;

@@ -13,7 +13,7 @@ void callBindings(const Component& source, std::string_view event,
   World& world = source.world();
   // By index, and on a copy of each binding: an operation may rebind this very list.
   for (std::size_t i = 0; i < bindings.size(); ++i) {
-    const OperationBinding binding = bindings[i];
+    const OperationBinding binding = bindings[i];  // NOLINT(performance-unnecessary-copy-initialization)
     if (binding.operation.empty()) continue;
     auto where = [&] {
       return "'" + source.entity().name() + "' " + std::string(event) + ": operation '" +

@@ -10,7 +10,7 @@
 namespace rs {
 namespace {
 
-constexpr std::size_t kBatchVertices = 6 * 4096;
+constexpr std::size_t kBatchVertices = std::size_t{6} * 4096;
 
 GLuint makeTexture(int width, int height, const std::uint8_t* rgba) {
   GLuint name = 0;

@@ -92,8 +92,8 @@ GlRenderer::GlRenderer(const GlRendererOptions& options)
   translucent_.reserve(64);
   terrain_.reserve(256);
   waters_.reserve(4);
-  blended_.reserve(6 * 2048);
-  additive_.reserve(6 * 2048);
+  blended_.reserve(std::size_t{6} * 2048);
+  additive_.reserve(std::size_t{6} * 2048);
   order_.reserve(8);
 }
 
@@ -350,7 +350,8 @@ void GlRenderer::gather(const Camera& camera, const Vec4 (&planes)[6]) {
         for (int cz = 0; cz < chunks; ++cz) {
           for (int cx = 0; cx < chunks; ++cx) {
             bool rebuild = false;
-            const auto part = static_cast<std::uint64_t>(cz * chunks + cx);
+            const auto part = static_cast<std::uint64_t>(cz) * static_cast<std::uint64_t>(chunks) +
+                              static_cast<std::uint64_t>(cx);
             GlMesh& mesh = sceneryMesh(sceneryKey(t, part), t.revision(), rebuild);
             if (rebuild) {
               t.buildMesh(scratch_, cx * chunkCells, cz * chunkCells, (cx + 1) * chunkCells,
