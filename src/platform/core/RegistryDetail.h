@@ -193,8 +193,7 @@ template <class A>
 decltype(auto) convertArgument(const Argument& a) {
   using D = std::remove_cvref_t<A>;
   if constexpr (std::is_same_v<D, bool>) return a.asBool();
-  else if constexpr (std::is_enum_v<D>) return static_cast<D>(a.asInt());
-  else if constexpr (std::is_integral_v<D>) return static_cast<D>(a.asInt());
+  else if constexpr (std::is_enum_v<D> || std::is_integral_v<D>) return static_cast<D>(a.asInt());
   else if constexpr (std::is_floating_point_v<D>) return static_cast<D>(a.asFloat());
   else if constexpr (std::is_same_v<D, std::string> || std::is_same_v<D, std::string_view>)
     return a.asString();

@@ -289,9 +289,11 @@ Entity* SceneBuilder::placeTemplate(const ContentNode& entry, Entity* parent, co
         target = it->second;
       }
       if (!target) {
-        errors_.add(scope.file, o.keyPos,
-                    "entity '" + placedPath + "': override of unknown entity '" + o.key +
-                        "' in template " + tpath);
+        std::string message = "entity '" + placedPath + "': override of unknown entity '";
+        message += o.key;
+        message += "' in template ";
+        message += tpath;
+        errors_.add(scope.file, o.keyPos, std::move(message));
         continue;
       }
       if (!o.value.isObject()) {
@@ -373,10 +375,8 @@ void SceneBuilder::applyEntityKeys(Entity& e, const ContentNode& entry, const Ch
         continue;
       }
       for (const ContentNode& child : v.items) buildEntity(child, &e, chain, stack, scope);
-    } else if (m.key == "template" && isPlacement) {
-      // Handled by the placement.
-    } else if (m.key == "overrides" && isPlacement) {
-      // Handled by the placement, once the template is built.
+    } else if ((m.key == "template" || m.key == "overrides") && isPlacement) {
+      // Handled by the placement (the overrides once the template is built).
     } else {
       errors_.add(scope.file, m.keyPos,
                   "entity '" + path + "': unknown key '" + m.key + "' (an entity has " +
