@@ -4,7 +4,7 @@
 
 #include "mission/UIGameController.h"
 #include "platform/core/Entity.h"
-#include "platform/flight/FlightSystem.h"
+#include "aircraft/FlightSystem.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Rigidbody.h"
 #include "player/FlightInput.h"

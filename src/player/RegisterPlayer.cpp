@@ -1,7 +1,7 @@
 #include "player/RegisterPlayer.h"
 
 #include "platform/core/Registry.h"
-#include "platform/flight/FlightSystem.h"
+#include "aircraft/FlightSystem.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Camera.h"
 #include "player/AlternativeFlight.h"
