@@ -10,9 +10,6 @@
 
 namespace rs {
 
-std::int32_t UIGameController::speed = 0;
-Ref<UIGameController> UIGameController::instance;
-
 namespace {
 
 struct BoostRow {
@@ -85,14 +82,6 @@ void UIGameController::update() {
 
 void UIGameController::setGauge(float fill) {
   if (megbar) megbar->fillAmount = fill;
-}
-
-void UIGameController::Down() { HelicopterController::Button_press = HelicopterController::kForward; }
-void UIGameController::FUp() { HelicopterController::Button_press = HelicopterController::kCruise; }
-void UIGameController::Ddown() { HelicopterController::Button_press = HelicopterController::kBackward; }
-void UIGameController::BUp() { HelicopterController::Button_press = HelicopterController::kDriftBack; }
-void UIGameController::JoyDend() {
-  HelicopterController::Button_press = HelicopterController::kJoystickDrift;
 }
 
 void UIGameController::Boost() {

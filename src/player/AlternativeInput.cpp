@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "mission/UIGameController.h"
 #include "platform/core/Entity.h"
 #include "aircraft/FlightSystem.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Rigidbody.h"
+#include "player/FlightHud.h"
 #include "player/FlightInput.h"
 
 namespace rs {
@@ -112,7 +112,7 @@ void Controller::fixedUpdate() {
   }
   if (Button_press == 3) move(-0.2f);
   if (Button_press == 4) {
-    move(static_cast<float>(UIGameController::speed));
+    move(static_cast<float>(FlightHud::speed));
     if (par1 && !par1->activeSelf()) par1->setActive(true);
   }
 

@@ -139,7 +139,7 @@ TEST_F(PlayerRegistry, RadarCameraFollowsThePlayerAndHidesItsPictureWhilePaused)
   heli.transform().setPositionAndRotation(Vec3(10.0f, 30.0f, -4.0f),
                                           fromEuler(Vec3(20.0f, 70.0f, 10.0f)));
   heli.addComponent<GamePlayer_Selection>();
-  auto& hud = world.createEntity("HUD").addComponent<UIGameController>();
+  auto& hud = world.createEntity("HUD").addComponent<TestHud>();
   Entity& picture = world.createEntity("Radar");
   Entity& camera = world.createEntity("Radar Camera");
   camera.transform().setEulerAngles(Vec3(60.0f, 0.0f, 0.0f));

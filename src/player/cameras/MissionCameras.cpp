@@ -1,10 +1,10 @@
 #include "player/cameras/MissionCameras.h"
 
-#include "mission/UIGameController.h"
 #include "platform/core/Entity.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
 #include "platform/render/Camera.h"
+#include "player/FlightHud.h"
 #include "player/GamePlayer_Selection.h"
 
 namespace rs {
@@ -166,7 +166,7 @@ void csCameraSmoothMove::lateUpdate() {
 void RadarCam::start() { Player = GamePlayer_Selection::player(); }
 
 void RadarCam::lateUpdate() {
-  const UIGameController* hud = UIGameController::instance.get();
+  const FlightHud* hud = FlightHud::instance.get();
   show(radar, !(hud && hud->ison));
   if (!Player) Player = GamePlayer_Selection::player();
   if (!Player) return;

@@ -1,10 +1,10 @@
-#include "PlayerFixture.h"
+#include "MissionFixture.h"
 #include "platform/ui/Image.h"
 
 namespace rs::testing {
 namespace {
 
-class FlightControls : public PlayerWorld {
+class FlightControls : public MissionWorld {
  protected:
   UIGameController& hud(int helicopterType, bool joystick = false) {
     player_switch::helicount = helicopterType;
@@ -68,6 +68,22 @@ TEST_F(FlightControls, TypeOutsideTheTableChangesNothing) {
   EXPECT_EQ(UIGameController::speed, 12);
   EXPECT_FLOAT_EQ(h.fuel, 1.5f);
   EXPECT_TRUE(h.boost->activeSelf());
+}
+
+TEST_F(FlightControls, TheFlightsStartSetsUpTheBoostAgainWithTheLevelLimits) {
+  prefs.setInt("bool66", 1);
+  UIGameController& h = hud(4);
+  h.max = 80;
+  h.min = 12;
+  step();  // the HUD starts before the helicopter, as in a mission
+  UIGameController::speed = 0;
+  h.fuel = 0.0f;  // the flight's own boost setup must fill these again
+  auto& flight = world.createEntity("Heli").addComponent<HelicopterController>();
+  step();
+  EXPECT_EQ(UIGameController::speed, 33);
+  EXPECT_FLOAT_EQ(h.fuel, 2.7f);
+  EXPECT_FLOAT_EQ(flight.Max_Altitude, 80.0f);
+  EXPECT_FLOAT_EQ(flight.Min_Altitude, 12.0f);
 }
 
 TEST_F(FlightControls, BoostDrainsThenRechargesAndAPressWhileRechargingStartsAnother) {
