@@ -7,13 +7,10 @@
 
 namespace rs {
 
-std::int32_t HeliChoice::code = 2;
 std::int32_t player_switch::helicount = 0;
 
 namespace {
 
-constexpr std::int32_t kFirstCode = 2;
-constexpr std::int32_t kLastCode = 8;
 constexpr int kAttackType = 6;
 
 void writeHelicopterFlag(const Component& c, std::int32_t value) {
@@ -36,10 +33,6 @@ Entity* helicopterOfType(const Spawner& s, int type) {
 }
 
 }  // namespace
-
-int helicopterType(std::int32_t code) {
-  return code >= kFirstCode && code <= kLastCode ? code - 1 : 0;
-}
 
 Entity* player_switch::templateFor(int type) const { return helicopterOfType(*this, type); }
 

@@ -9,9 +9,6 @@
 
 namespace rs {
 
-// A helicopter code's type number (1..7), or 0 when the code is not 2..8.
-int helicopterType(std::int32_t code);
-
 class player_switch : public Component {
  public:
   Ref<Entity> Gazzel, Cobra, Attack, MI17, Bomer, Apachi, Warsong;
