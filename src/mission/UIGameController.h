@@ -13,6 +13,8 @@
 
 namespace rs {
 
+class BoostTable;
+
 class UIGameController : public FlightHud {
  public:
   Ref<Entity> heli;
@@ -25,6 +27,7 @@ class UIGameController : public FlightHud {
   float fillimage = 0.0f;
   float fuel = 0.0f;          // boost duration of the current type
   float reloadtime = 6.0f;
+  AssetRef<BoostTable> boostTable;  // boost speed and durations by helicopter type
   Ref<Image> megbar;
   std::int32_t level_index = 0;
 
@@ -40,6 +43,8 @@ class UIGameController : public FlightHud {
 
  private:
   void setGauge(float fill);
+  // Logs a missing or incomplete boost table once, when the HUD starts.
+  void reportBoostTable() const;
 };
 
 }  // namespace rs
