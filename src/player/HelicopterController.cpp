@@ -1,5 +1,6 @@
 #include "player/HelicopterController.h"
 
+#include "economy/KeyTable.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Entity.h"
 #include "platform/prefs/Preferences.h"
@@ -47,7 +48,7 @@ void HelicopterController::start() {
   initAccel = accelerometer(*this);
   if (AudioSystem* audio = services().audio) {
     const Preferences* prefs = services().prefs;
-    audio->setPaused(prefs && prefs->getInt("sound", 0) != 0);
+    audio->setPaused(prefs && prefs->getInt(keys::sound, 0) != 0);
   }
   Button_press = kHover;
   if (FlightHud* hud = FlightHud::instance.get()) hud->Boster_data();

@@ -1,5 +1,6 @@
 #include "player/player_switch.h"
 
+#include "economy/KeyTable.h"
 #include "platform/core/Entity.h"
 #include "platform/core/World.h"
 #include "platform/prefs/Preferences.h"
@@ -14,7 +15,7 @@ namespace {
 constexpr int kAttackType = 6;
 
 void writeHelicopterFlag(const Component& c, std::int32_t value) {
-  if (Preferences* prefs = c.services().prefs) prefs->setInt("helicopter", value);
+  if (Preferences* prefs = c.services().prefs) prefs->setInt(keys::helicopter, value);
 }
 
 // Both spawners name the seven helicopters alike; type numbers 1..7 follow the hangar's order.
