@@ -8,17 +8,10 @@
 #include "platform/prefs/Preferences.h"
 #include "player/FlightInput.h"
 #include "player/HelicopterController.h"
-#include "player/player_switch.h"
+#include "player/HelicopterSpawners.h"
+#include "player/ShowEntity.h"
 
 namespace rs {
-
-namespace {
-
-void show(const Ref<Entity>& e, bool shown) {
-  if (e) e->setActive(shown);
-}
-
-}  // namespace
 
 void UIGameController::start() {
   instance = this;

@@ -18,7 +18,7 @@
 #include "player/HelicopterController.h"
 #include "player/Raycst_position.h"
 #include "player/RegisterPlayer.h"
-#include "player/player_switch.h"
+#include "player/HelicopterSpawners.h"
 #include "scenery/Scenery.h"
 
 namespace rs::testing {

@@ -5,7 +5,8 @@
 #include "platform/render/Material.h"
 #include "platform/render/Terrain.h"
 #include "player/HeliChoice.h"
-#include "player/cameras/MissionCameras.h"
+#include "player/cameras/RadarCam.h"
+#include "player/cameras/camra.h"
 
 namespace rs::testing {
 namespace {

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "platform/core/Component.h"
-#include "player/Helicopter_data.h"
+#include "player/Main_heli.h"
 
 namespace rs {
 

@@ -1,4 +1,4 @@
-#include "player/player_switch.h"
+#include "player/HelicopterSpawners.h"
 
 #include "economy/KeyTable.h"
 #include "platform/core/Entity.h"
