@@ -2,14 +2,16 @@
 
 #include "frontend/ClickToLoadAsync.h"
 #include "frontend/Dbonus_Acast.h"
+#include "frontend/GlobalEngine.h"
 #include "frontend/LAD.h"
 #include "frontend/LevelButtonClicker.h"
+#include "frontend/LoadMainMenu.h"
 #include "frontend/LoadScene.h"
+#include "frontend/LookPointMarker.h"
 #include "frontend/SceneKeepers.h"
 #include "frontend/assets/LevelSettings.h"
 #include "frontend/assets/StoreData.h"
 #include "frontend/level_selection.h"
-#include "frontend/sceneload.h"
 #include "platform/core/Entity.h"
 #include "platform/core/Registry.h"
 
