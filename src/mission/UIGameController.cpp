@@ -26,7 +26,7 @@ void UIGameController::start() {
 void UIGameController::reportBoostTable() const {
   const std::string where = "UIGameController on " + entity().name() + ": ";
   if (!boostTable) {
-    log(where + "no boostTable set, so no helicopter gets a boost");
+    log(where + "no boostTable set; the boost is not set up");
   } else if (std::string problem = boostTable->problem(); !problem.empty()) {
     log(where + problem);
   }

@@ -75,7 +75,7 @@ TEST_F(FlightControls, WithoutATableRowForTheTypeNothingChanges) {
   };
   const Case cases[] = {
       {9, shippedBoostTable(), nullptr},
-      {1, nullptr, "UIGameController on HUD: no boostTable set, so no helicopter gets a boost"},
+      {1, nullptr, "UIGameController on HUD: no boostTable set; the boost is not set up"},
       {7, shortTable,
        "UIGameController on HUD: boost table 'Short Boost' has 6 speeds, 7 booster1Seconds and "
        "7 booster2Seconds; each needs one per helicopter type (7)"},
