@@ -1,9 +1,10 @@
 #pragma once
-// The mission HUD. Here: the flight buttons, the joystick mapping, the boost with its gauge
-// and recharge, the control-scheme groups, and the level's tuning values (height limits,
-// level number) that the flight reads. The start panel, countdown and pause flow build on it.
-// What the player's parts read from it (the boost speed, the height limits, the pause flag,
-// the current HUD) and the flight buttons are declared in its base, FlightHud.
+// The mission HUD. Here: the flight buttons, the joystick mapping, the boost (its figures from
+// the content's boost table) with its gauge and recharge, the control-scheme groups, and the
+// level's tuning values (height limits, level number) that the flight reads. The start panel,
+// countdown and pause flow build on it. What the player's parts read from it (the boost speed,
+// the height limits, the pause flag, the current HUD) and the flight buttons are declared in
+// its base, FlightHud.
 
 #include <cstdint>
 
