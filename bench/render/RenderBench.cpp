@@ -17,9 +17,9 @@
 #include "platform/render/Canvas.h"
 #include "platform/render/HeadlessRenderer.h"
 #include "platform/render/RegisterRender.h"
-#include "platform/render/Showcase.h"
 #include "platform/render/gl/GlRenderer.h"
 #include "platform/window/Window.h"
+#include "screenshot/Showcase.h"
 
 #include "AllocationCounter.h"
 

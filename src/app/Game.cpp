@@ -1,18 +1,19 @@
 #include "app/Game.h"
 
+#include "aircraft/RegisterAircraft.h"
 #include "app/demo/DemoScenes.h"
 #include "economy/RegisterEconomy.h"
 #include "frontend/RegisterFrontend.h"
 #include "mission/RegisterMission.h"
 #include "platform/audio/RegisterAudio.h"
 #include "platform/core/Registry.h"
-#include "platform/flight/FlightSystem.h"
 #include "platform/physics/RegisterPhysics.h"
 #include "platform/render/RegisterRender.h"
 #include "platform/scene/RegisterScene.h"
 #include "platform/ui/RegisterUi.h"
 #include "player/RegisterPlayer.h"
 #include "scenery/Scenery.h"
+#include "weapons/RegisterWeapons.h"
 
 namespace rs {
 
@@ -23,11 +24,12 @@ void registerGame(Registry& registry) {
   registerAudio(registry);
   registerUi(registry);
   registerScene(registry);
-  registerFlight(registry);
+  registerAircraft(registry);
   registerEconomy(registry);
   registerFrontend(registry);
   registerScenery(registry);
   registerPlayer(registry);
+  registerWeapons(registry);
   registerMission(registry);
   registerDemo(registry);
 }

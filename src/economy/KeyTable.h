@@ -1,6 +1,7 @@
 #pragma once
-// The rest of the preferences keys and how numbered keys are formed. A numbered key is its
-// prefix followed by the plain decimal number: "data7", never "data07" or "data_7".
+// The preferences keys and how numbered keys are formed; the balance and ownership keys are
+// PrefKeys (economy/PrefKeys.h). A numbered key is its prefix followed by the plain decimal
+// number: "data7", never "data07" or "data_7". Code names keys from here, never as literals.
 
 #include <string>
 #include <string_view>
@@ -22,6 +23,8 @@ inline constexpr std::string_view sound = "sound";
 inline constexpr std::string_view music = "music";
 inline constexpr std::string_view game_start = "game_start";
 inline constexpr std::string_view checkiing1 = "checkiing1";
+// Desktop setting (float): how far keys, mouse and stick tilt the emulated accelerometer.
+inline constexpr std::string_view tiltSensitivity = "tiltSensitivity";
 // Written or read somewhere, with no behaviour depending on them.
 inline constexpr std::string_view helicopter = "helicopter";
 inline constexpr std::string_view currentLevel = "currentLevel";

@@ -1,5 +1,6 @@
 #include "frontend/LevelButtonClicker.h"
 
+#include "economy/KeyTable.h"
 #include "platform/app/AppServices.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Entity.h"
@@ -27,12 +28,12 @@ void LevelButtonClicker::onPointerExit(const PointerEvent& /*e*/) {
 
 void LevelButtonClicker::LoadLevel() {
   Services& s = services();
-  if (s.prefs && s.prefs->getInt("soundfx") == 1) {
+  if (s.prefs && s.prefs->getInt(keys::soundfx) == 1) {
     if (AudioSource* source = getComponent<AudioSource>(); source && btnClick) {
       source->playOneShot(btnClick);
     }
   }
-  if (s.prefs) s.prefs->setInt("currentLevel", loadlevel);
+  if (s.prefs) s.prefs->setInt(keys::currentLevel, loadlevel);
   if (s.app) s.app->setBusyIndicator(true);
   if (s.scenes) s.scenes->loadScene(levelname);
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "frontend/GlobalEngine.h"
 #include "platform/scene/SceneManager.h"
 
 namespace rs {

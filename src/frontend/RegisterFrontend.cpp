@@ -2,15 +2,16 @@
 
 #include "frontend/ClickToLoadAsync.h"
 #include "frontend/Dbonus_Acast.h"
+#include "frontend/GlobalEngine.h"
 #include "frontend/LAD.h"
 #include "frontend/LevelButtonClicker.h"
+#include "frontend/LoadMainMenu.h"
 #include "frontend/LoadScene.h"
+#include "frontend/LookPointMarker.h"
 #include "frontend/SceneKeepers.h"
 #include "frontend/assets/LevelSettings.h"
 #include "frontend/assets/StoreData.h"
-#include "frontend/assets/WeaponData.h"
 #include "frontend/level_selection.h"
-#include "frontend/sceneload.h"
 #include "platform/core/Entity.h"
 #include "platform/core/Registry.h"
 
@@ -18,18 +19,8 @@ namespace rs {
 
 namespace {
 
-// The game's data assets that later subsystems share (weapons, store, workshop, level list).
-// The helicopter's own data belongs to the player.
+// The data assets of the store, the workshop and the level list.
 void registerDataAssets(Registry& r) {
-  r.addAsset<B_R_Sobject>("B_R_Sobject")
-      .field("Speed", &B_R_Sobject::Speed)
-      .field("Megsize", &B_R_Sobject::Megsize)
-      .field("Reload_time", &B_R_Sobject::Reload_time);
-  r.addAsset<Messile_Sobject>("Messile_Sobject")
-      .field("Megsize", &Messile_Sobject::Megsize)
-      .field("M_U_Speed", &Messile_Sobject::M_U_Speed)
-      .field("M_F_Speed", &Messile_Sobject::M_F_Speed)
-      .field("Range", &Messile_Sobject::Range);
   r.addAsset<Player>("Player")
       .field("Hname", &Player::Hname)
       .field("description", &Player::description)

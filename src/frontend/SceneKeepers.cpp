@@ -7,10 +7,6 @@ namespace rs {
 
 Ref<DonotDestroyOnLoad> DonotDestroyOnLoad::instance;
 
-void LoadMainMenu::start() {
-  if (SceneManager* scenes = services().scenes) scenes->loadScene("main menu");
-}
-
 void DND::awake() {
   if (SceneManager* scenes = services().scenes) scenes->keepAcrossLoads(entity());
 }

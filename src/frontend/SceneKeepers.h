@@ -1,15 +1,9 @@
 #pragma once
-// Small routing components: back to the main menu by name, and entities that survive loads.
+// Entities that survive scene loads: every copy, or only the first.
 
 #include "platform/core/Component.h"
 
 namespace rs {
-
-// On start, loads the scene named "main menu".
-class LoadMainMenu : public Component {
- public:
-  void start() override;
-};
 
 // Its entity survives every later scene load.
 class DND : public Component {

@@ -1,5 +1,6 @@
 #include "mission/RegisterMission.h"
 
+#include "mission/BoostTable.h"
 #include "mission/ControlsOverlay.h"
 #include "mission/UIGameController.h"
 #include "platform/core/Registry.h"
@@ -7,6 +8,10 @@
 namespace rs {
 
 void registerMission(Registry& registry) {
+  registry.addAsset<BoostTable>("BoostTable")
+      .field("speed", &BoostTable::speed)
+      .field("booster1Seconds", &BoostTable::booster1Seconds)
+      .field("booster2Seconds", &BoostTable::booster2Seconds);
   registry.add<UIGameController>("UIGameController")
       .field("heli", &UIGameController::heli)
       .field("heliui", &UIGameController::heliui)
@@ -18,6 +23,7 @@ void registerMission(Registry& registry) {
       .field("fillimage", &UIGameController::fillimage)
       .field("fuel", &UIGameController::fuel)
       .field("reloadtime", &UIGameController::reloadtime)
+      .field("boostTable", &UIGameController::boostTable)
       .field("megbar", &UIGameController::megbar)
       .field("ison", &UIGameController::ison)
       .field("max", &UIGameController::max)

@@ -1,44 +1,17 @@
 #include "mission/UIGameController.h"
 
-#include <array>
+#include <string>
 
+#include "economy/KeyTable.h"
+#include "mission/BoostTable.h"
 #include "platform/core/Entity.h"
 #include "platform/prefs/Preferences.h"
 #include "player/FlightInput.h"
 #include "player/HelicopterController.h"
-#include "player/player_switch.h"
+#include "player/HelicopterSpawners.h"
+#include "player/ShowEntity.h"
 
 namespace rs {
-
-std::int32_t UIGameController::speed = 0;
-Ref<UIGameController> UIGameController::instance;
-
-namespace {
-
-struct BoostRow {
-  std::int32_t speed;
-  const char* key1;
-  float duration1;
-  const char* key2;
-  float duration2;
-};
-
-// By helicopter type 1..7: boost speed, and the duration each boost upgrade gives.
-constexpr std::array<BoostRow, 7> kBoostTable{{
-    {30, "bool63", 2.0f, "bool70", 3.0f},
-    {30, "bool64", 2.1f, "bool71", 3.2f},
-    {30, "bool65", 2.5f, "bool72", 3.4f},
-    {33, "bool66", 2.7f, "bool73", 3.6f},
-    {35, "bool67", 2.9f, "bool74", 3.8f},
-    {40, "bool68", 3.2f, "bool75", 4.1f},
-    {40, "bool69", 3.2f, "bool76", 4.1f},
-}};
-
-void show(const Ref<Entity>& e, bool shown) {
-  if (e) e->setActive(shown);
-}
-
-}  // namespace
 
 void UIGameController::start() {
   instance = this;
@@ -46,7 +19,17 @@ void UIGameController::start() {
   show(Tilt, !joystick);
   show(Joystic, joystick);
   fillimage = 1.0f / reloadtime;
+  reportBoostTable();
   Boster_data();
+}
+
+void UIGameController::reportBoostTable() const {
+  const std::string where = "UIGameController on " + entity().name() + ": ";
+  if (!boostTable) {
+    log(where + "no boostTable set; the boost is not set up");
+  } else if (std::string problem = boostTable->problem(); !problem.empty()) {
+    log(where + problem);
+  }
 }
 
 void UIGameController::update() {
@@ -87,29 +70,23 @@ void UIGameController::setGauge(float fill) {
   if (megbar) megbar->fillAmount = fill;
 }
 
-void UIGameController::Down() { HelicopterController::Button_press = HelicopterController::kForward; }
-void UIGameController::FUp() { HelicopterController::Button_press = HelicopterController::kCruise; }
-void UIGameController::Ddown() { HelicopterController::Button_press = HelicopterController::kBackward; }
-void UIGameController::BUp() { HelicopterController::Button_press = HelicopterController::kDriftBack; }
-void UIGameController::JoyDend() {
-  HelicopterController::Button_press = HelicopterController::kJoystickDrift;
-}
-
 void UIGameController::Boost() {
   if (time < reloadtime) HelicopterController::Button_press = HelicopterController::kBoost;
 }
 
 void UIGameController::Boster_data() {
+  const BoostTable* table = boostTable.get();
   const int type = player_switch::helicount;
-  if (type < 1 || type > static_cast<int>(kBoostTable.size())) return;
-  const BoostRow& row = kBoostTable[static_cast<std::size_t>(type - 1)];
-  speed = row.speed;
+  if (!table || type < 1 || type > static_cast<int>(table->rows())) return;
+  const auto row = static_cast<std::size_t>(type - 1);
+  const int k = type - 1;  // the helicopter index of the upgrade keys
+  speed = table->speed[row];
   const Preferences* prefs = services().prefs;
-  if (prefs && prefs->getInt(row.key1, 0) == 1) {
-    fuel = row.duration1;
+  if (prefs && prefs->getInt(keys::boolKey(keys::booster1Flag(k)), 0) == 1) {
+    fuel = table->booster1Seconds[row];
     show(boost, true);
-  } else if (prefs && prefs->getInt(row.key2, 0) == 1) {
-    fuel = row.duration2;
+  } else if (prefs && prefs->getInt(keys::boolKey(keys::booster2Flag(k)), 0) == 1) {
+    fuel = table->booster2Seconds[row];
     show(boost, true);
   } else {
     show(boost, false);

@@ -1,5 +1,6 @@
 #include "player/FlightInput.h"
 
+#include "economy/KeyTable.h"
 #include "platform/core/Component.h"
 #include "platform/input/Input.h"
 #include "platform/prefs/Preferences.h"
@@ -9,7 +10,7 @@ namespace rs {
 
 int controlScheme(const Component& reader) {
   const Preferences* prefs = reader.services().prefs;
-  return prefs ? prefs->getInt("controler", 0) : 0;
+  return prefs ? prefs->getInt(keys::controler, 0) : 0;
 }
 
 Vec3 accelerometer(const Component& reader) {

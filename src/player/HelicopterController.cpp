@@ -1,9 +1,10 @@
 #include "player/HelicopterController.h"
 
-#include "mission/UIGameController.h"
+#include "economy/KeyTable.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Entity.h"
 #include "platform/prefs/Preferences.h"
+#include "player/FlightHud.h"
 #include "player/FlightInput.h"
 #include "player/Raycst_position.h"
 
@@ -38,7 +39,7 @@ void HelicopterController::translateForward(float unitsPerSecond) {
 }
 
 void HelicopterController::start() {
-  if (UIGameController* hud = UIGameController::instance.get()) {
+  if (const FlightHud* hud = FlightHud::instance.get()) {
     Max_Altitude = static_cast<float>(hud->max);
     Min_Altitude = static_cast<float>(hud->min);
   }
@@ -47,10 +48,10 @@ void HelicopterController::start() {
   initAccel = accelerometer(*this);
   if (AudioSystem* audio = services().audio) {
     const Preferences* prefs = services().prefs;
-    audio->setPaused(prefs && prefs->getInt("sound", 0) != 0);
+    audio->setPaused(prefs && prefs->getInt(keys::sound, 0) != 0);
   }
   Button_press = kHover;
-  if (UIGameController* hud = UIGameController::instance.get()) hud->Boster_data();
+  if (FlightHud* hud = FlightHud::instance.get()) hud->Boster_data();
 }
 
 void HelicopterController::fixedUpdate() {
@@ -112,7 +113,7 @@ void HelicopterController::B_Move() {
 }
 
 void HelicopterController::Boost() {
-  translateForward(static_cast<float>(UIGameController::speed));
+  translateForward(static_cast<float>(FlightHud::speed));
   if (par1 && !par1->activeSelf()) par1->setActive(true);
 }
 

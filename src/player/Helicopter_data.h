@@ -2,7 +2,6 @@
 // Per-type figures of a helicopter, shared by its template; read-only in play.
 
 #include <cstdint>
-#include <vector>
 
 #include "platform/core/Asset.h"
 
@@ -13,13 +12,6 @@ class Helicopter_data : public Asset {
   std::int32_t speed = 0;  // cruise speed, units per second
   float TrunRate = 0.0f;   // the type's turn-rate figure; the flight does not read it
   float Health = 0.0f;     // maximum hull points
-};
-
-// The hangar's helicopter list asset; kept for content, nothing reads it.
-class Main_heli : public Asset {
- public:
-  std::int32_t index = 0;
-  std::vector<std::int32_t> helies;
 };
 
 }  // namespace rs

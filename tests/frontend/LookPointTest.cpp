@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "frontend/RegisterFrontend.h"
-#include "frontend/sceneload.h"
+#include "frontend/LookPointMarker.h"
 #include "platform/audio/RegisterAudio.h"
 #include "platform/core/Entity.h"
 #include "platform/core/World.h"

@@ -2,6 +2,7 @@
 
 #include "FrontendFixture.h"
 #include "frontend/ClickToLoadAsync.h"
+#include "frontend/GlobalEngine.h"
 #include "frontend/LAD.h"
 #include "frontend/LevelButtonClicker.h"
 #include "frontend/LoadScene.h"

@@ -46,33 +46,39 @@ class FlightStep : public PlayerWorld {
   BoxCollider* groundCollider = nullptr;
 };
 
-TEST_F(FlightStep, StartTakesTheLevelLimitsTheSoundSettingAndTheBoost) {
+TEST_F(FlightStep, StartTakesTheLevelLimitsTheSoundSettingAndAsksForTheBoost) {
   AudioSystem audio{std::make_unique<HeadlessAudioBackend>(),
                     AudioOptions{.synthesiseClips = false}};
   world.services().audio = &audio;
   for (int sound : {0, 1}) {  // 0 is sound on
     world.clear();
     prefs.setInt("sound", sound);
-    prefs.setInt("bool66", 1);
     audio.setPaused(sound == 0);
-    player_switch::helicount = 4;
-    UIGameController& hud = world.createEntity("HUD").addComponent<UIGameController>();
+    TestHud& hud = world.createEntity("HUD").addComponent<TestHud>();
     hud.max = 80;
     hud.min = 12;
     step();  // the HUD starts before the helicopter, as in a mission
-    UIGameController::speed = 0;
-    hud.fuel = 0.0f;  // the flight's own boost setup must fill these again
     HelicopterController::Button_press = HelicopterController::kForward;
     HelicopterController& flight = spawn(30.0f, false);
     EXPECT_FLOAT_EQ(flight.Max_Altitude, 80.0f);
     EXPECT_FLOAT_EQ(flight.Min_Altitude, 12.0f);
     EXPECT_EQ(audio.paused(), sound != 0) << sound;
     EXPECT_EQ(HelicopterController::Button_press, HelicopterController::kHover);
-    EXPECT_EQ(UIGameController::speed, 33);
-    EXPECT_FLOAT_EQ(hud.fuel, 2.7f);
+    EXPECT_EQ(hud.boostSetups, 1);
   }
   world.clear();
   world.services().audio = nullptr;
+}
+
+TEST_F(FlightStep, StartWithoutAHudKeepsItsOwnLimits) {
+  TestHud& gone = world.createEntity("HUD").addComponent<TestHud>();
+  gone.max = 80;
+  step();
+  world.destroy(gone.entity());
+  step();
+  HelicopterController& flight = spawn(30.0f, false);
+  EXPECT_FLOAT_EQ(flight.Max_Altitude, 100.0f);  // as spawned
+  EXPECT_FLOAT_EQ(flight.Min_Altitude, 0.0f);
 }
 
 TEST_F(FlightStep, PitchGainSwitchesBelowMinusFiveHundredthsInDoublePrecision) {
@@ -179,7 +185,7 @@ TEST_F(FlightStep, MovementStatesTranslateAlongTheNose) {
   for (const Case& c : cases) {
     world.clear();
     spawn(30.0f, c.joystick);
-    UIGameController::speed = 30;
+    FlightHud::speed = 30;
     HelicopterController::Joyspeed = c.joyspeed;
     HelicopterController::Button_press = c.state;
     step(50);  // one second
@@ -191,7 +197,7 @@ TEST_F(FlightStep, CruiseHidesTheBoostEffect) {
   HelicopterController& flight = spawn(30.0f, false);
   Entity& flame = world.createEntity("Flame");
   flight.par1 = &flame;
-  UIGameController::speed = 30;
+  FlightHud::speed = 30;
   HelicopterController::Button_press = HelicopterController::kBoost;
   step();
   EXPECT_TRUE(flame.activeSelf());

@@ -1,10 +1,9 @@
 #pragma once
-// A headless world with the player's classes, input, preferences in memory and physics.
+// A headless world with the player's classes, input, preferences in memory and physics, and
+// a stand-in for the mission HUD that records what the flight asks of it.
 
 #include <gtest/gtest.h>
 
-#include "mission/RegisterMission.h"
-#include "mission/UIGameController.h"
 #include "platform/audio/RegisterAudio.h"
 #include "platform/core/Entity.h"
 #include "platform/core/World.h"
@@ -14,25 +13,39 @@
 #include "platform/prefs/MemoryPreferences.h"
 #include "platform/render/RegisterRender.h"
 #include "platform/ui/RegisterUi.h"
+#include "player/FlightHud.h"
 #include "player/GamePlayer_Selection.h"
 #include "player/HelicopterController.h"
 #include "player/Raycst_position.h"
 #include "player/RegisterPlayer.h"
-#include "player/player_switch.h"
+#include "player/HelicopterSpawners.h"
 #include "scenery/Scenery.h"
 
 namespace rs::testing {
 
+// The HUD as the flight sees it, registering like the real one.
+class TestHud : public FlightHud {
+ public:
+  int boostSetups = 0;
+  void start() override { instance = this; }
+  void Boster_data() override { ++boostSetups; }
+};
+
+// The platform's classes and the player's, as a mission needs them.
+inline void registerPlayerWorld(Registry& registry) {
+  registerPhysics(registry);
+  registerRender(registry);
+  registerAudio(registry);
+  registerUi(registry);
+  registerPlayer(registry);
+  registerScenery(registry);
+}
+
 inline Registry& playerRegistry() {
   static Registry registry;
   static const bool filled = [] {
-    registerPhysics(registry);
-    registerRender(registry);
-    registerAudio(registry);
-    registerUi(registry);
-    registerPlayer(registry);
-    registerMission(registry);
-    registerScenery(registry);
+    registerPlayerWorld(registry);
+    registry.add<TestHud>("TestHud");
     return true;
   }();
   (void)filled;
@@ -41,7 +54,7 @@ inline Registry& playerRegistry() {
 
 class PlayerWorld : public ::testing::Test {
  protected:
-  PlayerWorld() : world(playerRegistry()) {
+  explicit PlayerWorld(Registry& registry = playerRegistry()) : world(registry) {
     world.services().input = &input;
     world.services().prefs = &prefs;
     world.services().physics = &physics;
@@ -56,8 +69,8 @@ class PlayerWorld : public ::testing::Test {
     HelicopterController::Joyspeed = 0.0f;
     Raycst_position::instance = nullptr;
     GamePlayer_Selection::instance = nullptr;
-    UIGameController::instance = nullptr;
-    UIGameController::speed = 0;
+    FlightHud::instance = nullptr;
+    FlightHud::speed = 0;
     player_switch::helicount = 0;
   }
 

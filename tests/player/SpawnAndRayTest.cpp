@@ -5,7 +5,8 @@
 #include "platform/render/Material.h"
 #include "platform/render/Terrain.h"
 #include "player/HeliChoice.h"
-#include "player/cameras/MissionCameras.h"
+#include "player/cameras/RadarCam.h"
+#include "player/cameras/camra.h"
 
 namespace rs::testing {
 namespace {
@@ -139,7 +140,7 @@ TEST_F(PlayerRegistry, RadarCameraFollowsThePlayerAndHidesItsPictureWhilePaused)
   heli.transform().setPositionAndRotation(Vec3(10.0f, 30.0f, -4.0f),
                                           fromEuler(Vec3(20.0f, 70.0f, 10.0f)));
   heli.addComponent<GamePlayer_Selection>();
-  auto& hud = world.createEntity("HUD").addComponent<UIGameController>();
+  auto& hud = world.createEntity("HUD").addComponent<TestHud>();
   Entity& picture = world.createEntity("Radar");
   Entity& camera = world.createEntity("Radar Camera");
   camera.transform().setEulerAngles(Vec3(60.0f, 0.0f, 0.0f));

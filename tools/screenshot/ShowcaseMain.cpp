@@ -11,7 +11,7 @@
 #include "platform/core/Registry.h"
 #include "platform/core/World.h"
 #include "platform/render/RegisterRender.h"
-#include "platform/render/Showcase.h"
+#include "screenshot/Showcase.h"
 
 int main(int argc, char** argv) {
   rs::DesktopOptions options;

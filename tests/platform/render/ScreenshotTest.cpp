@@ -15,10 +15,10 @@
 #include "platform/render/Canvas.h"
 #include "platform/render/RegisterRender.h"
 #include "platform/render/Renderer.h"
-#include "platform/render/Showcase.h"
 #include "platform/render/Terrain.h"
 #include "platform/render/gl/GlRenderer.h"
 #include "platform/window/Window.h"
+#include "screenshot/Showcase.h"
 
 namespace rs::test {
 namespace {

@@ -5,12 +5,9 @@
 #include <cstdint>
 
 #include "platform/core/Component.h"
-#include "player/Helicopter_data.h"
+#include "player/Main_heli.h"
 
 namespace rs {
-
-// A helicopter code's type number (1..7), or 0 when the code is not 2..8.
-int helicopterType(std::int32_t code);
 
 class player_switch : public Component {
  public:

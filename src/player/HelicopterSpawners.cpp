@@ -1,5 +1,6 @@
-#include "player/player_switch.h"
+#include "player/HelicopterSpawners.h"
 
+#include "economy/KeyTable.h"
 #include "platform/core/Entity.h"
 #include "platform/core/World.h"
 #include "platform/prefs/Preferences.h"
@@ -7,17 +8,14 @@
 
 namespace rs {
 
-std::int32_t HeliChoice::code = 2;
 std::int32_t player_switch::helicount = 0;
 
 namespace {
 
-constexpr std::int32_t kFirstCode = 2;
-constexpr std::int32_t kLastCode = 8;
 constexpr int kAttackType = 6;
 
 void writeHelicopterFlag(const Component& c, std::int32_t value) {
-  if (Preferences* prefs = c.services().prefs) prefs->setInt("helicopter", value);
+  if (Preferences* prefs = c.services().prefs) prefs->setInt(keys::helicopter, value);
 }
 
 // Both spawners name the seven helicopters alike; type numbers 1..7 follow the hangar's order.
@@ -36,10 +34,6 @@ Entity* helicopterOfType(const Spawner& s, int type) {
 }
 
 }  // namespace
-
-int helicopterType(std::int32_t code) {
-  return code >= kFirstCode && code <= kLastCode ? code - 1 : 0;
-}
 
 Entity* player_switch::templateFor(int type) const { return helicopterOfType(*this, type); }
 

@@ -1,6 +1,5 @@
 #pragma once
-// Flight components that no mission uses: a tilt-only attitude controller and a rigid-body
-// rotor model. Kept so that scenes may choose them.
+// A rigid-body rotor model: an alternative flight component that no mission uses.
 
 #include "platform/core/Component.h"
 #include "platform/math/Math.h"
@@ -8,20 +7,6 @@
 namespace rs {
 
 class Rigidbody;
-
-// Attitude from the calibrated accelerometer only: no height handling, no translation.
-class Helicopter_controller : public Component {
- public:
-  float turnSpeed = 10.0f;
-  float maxTurnLean = 50.0f;
-  float maxTilt = 50.0f;
-  float sensitivity = 10.0f;
-  Vec3 euler{0.0f};
-  Vec3 initAccel{0.0f};
-
-  void start() override;
-  void fixedUpdate() override;
-};
 
 // Rotor forces on a rigid body: main rotor lift against the tail rotor, levelling towards pure
 // yaw while not too steep, and pitch from the device's forward tilt.

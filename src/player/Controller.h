@@ -1,6 +1,7 @@
 #pragma once
-// Input components that no mission uses: a complete alternative flight controller, a driver
-// for the aircraft flight package, a joystick yaw control and an accelerometer look control.
+// An alternative flight controller that no mission uses: speed from the accelerometer's
+// forward tilt within a calibrated window, turns by torque on the model's rigid body, its own
+// movement state, and a pure pitch that follows the speed.
 
 #include <cstdint>
 
@@ -11,7 +12,6 @@
 namespace rs {
 
 class Rigidbody;
-class FlightSystem;
 
 class Controller : public Component {
  public:
@@ -47,36 +47,6 @@ class Controller : public Component {
   void turn(float direction);
   void move(float unitsPerSecond);
   void tiltModel(bool turning);
-};
-
-class PlayerController : public Component {
- public:
-  Ref<FlightSystem> flight;
-  bool Active = true;
-  bool Acceleration = true;
-  bool SimpleControl = true;
-  float AccelerationSensitivity = 5.0f;
-
-  void update() override;
-};
-
-class PlayerMoveController : public Component {
- public:
-  void update() override;
-};
-
-class aceloro : public Component {
- public:
-  float xValue = 0.0f;
-  float yValue = 0.0f;
-  float xValueMinMax = 5.0f;
-  float yValueMinMax = 5.0f;
-  float AccelerometerUpdateInterval = 0.01f;
-  float LowPassKernelWidthInSeconds = 0.001f;
-  float cameraSpeed = 20.0f;
-  Vec3 lowPassValue{0.0f};
-
-  void update() override;
 };
 
 }  // namespace rs

@@ -1,4 +1,4 @@
-#include "platform/flight/FlightSystem.h"
+#include "aircraft/FlightSystem.h"
 
 #include "platform/core/Entity.h"
 
@@ -16,20 +16,6 @@ void FlightSystem::fixedUpdate() {
     t.setEulerAngles(e);
   }
   t.translate(axis::forward * speed * step);
-}
-
-}  // namespace rs
-
-namespace rs {
-
-void registerFlight(Registry& registry) {
-  registry.add<FlightSystem>("FlightSystem")
-      .field("speed", &FlightSystem::speed)
-      .field("rollRate", &FlightSystem::rollRate)
-      .field("pitchRate", &FlightSystem::pitchRate)
-      .field("turnRate", &FlightSystem::turnRate)
-      .field("SimpleControl", &FlightSystem::SimpleControl)
-      .operation("TurnControl", &FlightSystem::TurnControl);
 }
 
 }  // namespace rs

@@ -1,4 +1,4 @@
-#include "frontend/sceneload.h"
+#include "frontend/LookPointMarker.h"
 
 #include <algorithm>
 #include <cstdio>

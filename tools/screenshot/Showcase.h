@@ -4,12 +4,9 @@
 // camera. Used by the screenshot check, the render benchmark and as a quick look at changes.
 // The registry of `world` must hold the render classes (registerRender).
 
-#include <memory>
-
 namespace rs {
 
 class World;
-class Model;
 
 struct ShowcaseOptions {
   int models = 60;         // helicopters and tanks spread over the island
@@ -18,8 +15,6 @@ struct ShowcaseOptions {
   bool overview = false;   // camera high above, seeing nearly every model
 };
 
-std::shared_ptr<Model> makeHelicopterModel();
-std::shared_ptr<Model> makeTankModel();
 void buildShowcase(World& world, const ShowcaseOptions& options = {});
 
 }  // namespace rs

@@ -1,7 +1,7 @@
 #pragma once
-// The aircraft flight package: an arcade flight model that other components drive with axis
-// and turn values, and enable or disable. It flies forward at `speed`, rolls and pitches with
-// the axis, and yaws with the turn value.
+// The aircraft flight package's flight model: an arcade flight that other components drive
+// with axis and turn values, and enable or disable. It flies forward at `speed`, rolls and
+// pitches with the axis, and yaws with the turn value.
 
 #include "platform/core/Component.h"
 #include "platform/math/Math.h"
@@ -30,9 +30,4 @@ class FlightSystem : public Component {
   float turn_ = 0.0f;
 };
 
-}  // namespace rs
-
-namespace rs {
-class Registry;
-void registerFlight(Registry& registry);
 }  // namespace rs

@@ -1,10 +1,9 @@
-#include "player/AlternativeFlight.h"
+#include "player/helicoptercc.h"
 
 #include "platform/core/Entity.h"
 #include "platform/core/World.h"
 #include "platform/physics/Rigidbody.h"
 #include "player/FlightInput.h"
-#include "player/HelicopterController.h"
 
 namespace rs {
 
@@ -17,21 +16,6 @@ namespace {
 constexpr float kLevellingLimitDegrees = 80.0f;
 
 }  // namespace
-
-void Helicopter_controller::start() {
-  euler = signedEuler(transform().eulerAngles());
-  initAccel = accelerometer(*this);
-}
-
-void Helicopter_controller::fixedUpdate() {
-  const Vec3 acc = accelerometer(*this) - initAccel;
-  const float step = time().deltaTime();
-  const float h = acc.x;
-  euler.y += h * turnSpeed;
-  euler.z = lerp(euler.z, -(h * maxTurnLean), step);
-  euler.x = lerp(euler.x, acc.y * maxTilt, step);
-  transform().setRotation(lerp(transform().rotation(), fromEuler(euler), sensitivity));
-}
 
 void helicoptercc::start() { a = accelerometer(*this).z; }
 

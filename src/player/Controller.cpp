@@ -1,12 +1,11 @@
-#include "player/AlternativeInput.h"
+#include "player/Controller.h"
 
 #include <cmath>
 
-#include "mission/UIGameController.h"
 #include "platform/core/Entity.h"
-#include "platform/flight/FlightSystem.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Rigidbody.h"
+#include "player/FlightHud.h"
 #include "player/FlightInput.h"
 
 namespace rs {
@@ -112,7 +111,7 @@ void Controller::fixedUpdate() {
   }
   if (Button_press == 3) move(-0.2f);
   if (Button_press == 4) {
-    move(static_cast<float>(UIGameController::speed));
+    move(static_cast<float>(FlightHud::speed));
     if (par1 && !par1->activeSelf()) par1->setActive(true);
   }
 
@@ -123,33 +122,6 @@ void Controller::fixedUpdate() {
   const float pitch = 2.0f * std::atan(speed / 20.0f) * kRadToDeg;
   transform().setRotation(fromEuler(Vec3(pitch, 0.0f, 0.0f)));
   tiltModel(turning);
-}
-
-void PlayerController::update() {
-  FlightSystem* system = flight.get();
-  if (!Active || !Acceleration || !system) return;
-  const Vec3 acc = accelerometer(*this);
-  const Vec2 axisValue = Vec2(acc.x, (acc.y + 0.3f) * 0.5f) * AccelerationSensitivity;
-  system->FixAxes(Vec3(0.0f, 0.0f, 1.0f));
-  system->AxisControl(axisValue);
-  system->TurnControl(axisValue.x);
-  system->SimpleControl = SimpleControl;
-}
-
-void PlayerMoveController::update() {
-  const float x = joystickDeflection(*this).x;
-  if (x > 0.5f || x < -0.5f) transform().rotate(axis::up, x / 1.5f, Space::World);
-}
-
-void aceloro::update() {
-  xValue = std::clamp(xValue, -xValueMinMax, xValueMinMax);
-  yValue = std::clamp(yValue, -yValueMinMax, yValueMinMax);
-  const float filter =
-      std::clamp(AccelerometerUpdateInterval / LowPassKernelWidthInSeconds, 0.0f, 1.0f);
-  lowPassValue = lerp(lowPassValue, accelerometer(*this), filter);
-  xValue += lowPassValue.x;
-  yValue += lowPassValue.y;
-  transform().setRotation(glm::normalize(Quat(cameraSpeed, yValue, xValue, 0.0f)));
 }
 
 }  // namespace rs

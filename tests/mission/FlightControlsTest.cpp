@@ -1,16 +1,20 @@
-#include "PlayerFixture.h"
+#include <algorithm>
+#include <string>
+
+#include "MissionFixture.h"
 #include "platform/ui/Image.h"
 
 namespace rs::testing {
 namespace {
 
-class FlightControls : public PlayerWorld {
+class FlightControls : public MissionWorld {
  protected:
   UIGameController& hud(int helicopterType, bool joystick = false) {
     player_switch::helicount = helicopterType;
     prefs.setInt("controler", joystick ? 1 : 0);
     Entity& root = world.createEntity("HUD");
     auto& h = root.addComponent<UIGameController>();
+    h.boostTable = shippedBoostTable();
     h.boost = &world.createEntity("BoostButton", &root);
     h.Tilt = &world.createEntity("Tilt", &root);
     h.Joystic = &world.createEntity("Joystick", &root);
@@ -60,14 +64,58 @@ TEST_F(FlightControls, BoostTableByTypeAndUpgrade) {
   }
 }
 
-TEST_F(FlightControls, TypeOutsideTheTableChangesNothing) {
-  UIGameController::speed = 12;
-  UIGameController& h = hud(9);
-  h.fuel = 1.5f;
+TEST_F(FlightControls, WithoutATableRowForTheTypeNothingChanges) {
+  auto shortTable = std::make_shared<BoostTable>(*shippedBoostTable());
+  shortTable->assetName = "Short Boost";
+  shortTable->speed.pop_back();
+  struct Case {
+    int type;
+    std::shared_ptr<BoostTable> table;
+    const char* logged;  // the line the HUD's start logs, or none
+  };
+  const Case cases[] = {
+      {9, shippedBoostTable(), nullptr},
+      {1, nullptr, "UIGameController on HUD: no boostTable set; the boost is not set up"},
+      {7, shortTable,
+       "UIGameController on HUD: boost table 'Short Boost' has 6 speeds, 7 booster1Seconds and "
+       "7 booster2Seconds; each needs one per helicopter type (7)"},
+  };
+  prefs.setInt("bool63", 1);
+  prefs.setInt("bool69", 1);
+  for (const Case& c : cases) {
+    world.clear();
+    world.log().clear();
+    UIGameController::speed = 12;
+    UIGameController& h = hud(c.type);
+    h.boostTable = c.table;
+    h.fuel = 1.5f;
+    step();
+    EXPECT_EQ(UIGameController::speed, 12) << c.type;
+    EXPECT_FLOAT_EQ(h.fuel, 1.5f) << c.type;
+    EXPECT_TRUE(h.boost->activeSelf()) << c.type;
+    const auto& lines = world.log().lines();
+    if (c.logged) {
+      EXPECT_EQ(std::count(lines.begin(), lines.end(), std::string(c.logged)), 1) << c.type;
+    } else {
+      EXPECT_TRUE(lines.empty()) << c.type;
+    }
+  }
+}
+
+TEST_F(FlightControls, TheFlightsStartSetsUpTheBoostAgainWithTheLevelLimits) {
+  prefs.setInt("bool66", 1);
+  UIGameController& h = hud(4);
+  h.max = 80;
+  h.min = 12;
+  step();  // the HUD starts before the helicopter, as in a mission
+  UIGameController::speed = 0;
+  h.fuel = 0.0f;  // the flight's own boost setup must fill these again
+  auto& flight = world.createEntity("Heli").addComponent<HelicopterController>();
   step();
-  EXPECT_EQ(UIGameController::speed, 12);
-  EXPECT_FLOAT_EQ(h.fuel, 1.5f);
-  EXPECT_TRUE(h.boost->activeSelf());
+  EXPECT_EQ(UIGameController::speed, 33);
+  EXPECT_FLOAT_EQ(h.fuel, 2.7f);
+  EXPECT_FLOAT_EQ(flight.Max_Altitude, 80.0f);
+  EXPECT_FLOAT_EQ(flight.Min_Altitude, 12.0f);
 }
 
 TEST_F(FlightControls, BoostDrainsThenRechargesAndAPressWhileRechargingStartsAnother) {

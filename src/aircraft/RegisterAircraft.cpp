@@ -1,0 +1,18 @@
+#include "aircraft/RegisterAircraft.h"
+
+#include "aircraft/FlightSystem.h"
+#include "platform/core/Registry.h"
+
+namespace rs {
+
+void registerAircraft(Registry& registry) {
+  registry.add<FlightSystem>("FlightSystem")
+      .field("speed", &FlightSystem::speed)
+      .field("rollRate", &FlightSystem::rollRate)
+      .field("pitchRate", &FlightSystem::pitchRate)
+      .field("turnRate", &FlightSystem::turnRate)
+      .field("SimpleControl", &FlightSystem::SimpleControl)
+      .operation("TurnControl", &FlightSystem::TurnControl);
+}
+
+}  // namespace rs
