@@ -100,6 +100,7 @@ void UiSystem::layout() {
 void UiSystem::assignKeys() {
   keyOwners_.fill(nullptr);
   buttonOwners_.fill(nullptr);
+  selectables_.clear();
   // Later nodes are on top; a selected widget keeps its key against those above it.
   auto claim = [](Selectable*& slot, Selectable* s) {
     if (!slot || !slot->selected_ || s->selected_) slot = s;
@@ -111,6 +112,7 @@ void UiSystem::assignKeys() {
       s->parseNames();
       s->ownsKey_ = false;
       s->ownsButton_ = false;
+      selectables_.push_back(s);
       if (!s->interactable) continue;
       if (s->keyCode_) claim(keyOwners_[static_cast<std::size_t>(*s->keyCode_)], s);
       if (s->buttonCode_) claim(buttonOwners_[static_cast<std::size_t>(*s->buttonCode_)], s);
@@ -385,10 +387,21 @@ void UiSystem::select(Selectable* s) {
   if (s) s->selected_ = true;
 }
 
-void UiSystem::update() {
+void UiSystem::routeInput(World& /*world*/) {
+  if (!isActiveAndEnabled()) return;
   layout();
-  if (const Input* input = services().input) processPointers(*input);
+  const Input* input = services().input;
+  if (!input) return;
+  processPointers(*input);
+  // Pointers first, then keys, bottom to top. A press may hide a widget on the list: it has
+  // let go of its keys then, and is skipped.
+  for (std::size_t i = 0; i < selectables_.size(); ++i) {
+    Selectable* s = selectables_[i];
+    if (s->isActiveAndEnabled()) s->pollKeys();
+  }
 }
+
+void UiSystem::onEnable() { world().setInputRouter(this); }
 
 void UiSystem::draw(Canvas& canvas) {
   // Lay out again: late updates may have moved widgets since the frame's pointer pass.
@@ -432,6 +445,7 @@ void UiSystem::onGui() {
 }
 
 void UiSystem::onDisable() {
+  if (world().inputRouter() == this) world().setInputRouter(nullptr);
   // Let go of every pointer so no widget stays pressed while the system is off.
   for (Pointer& p : pointers_) {
     p.clickCancelled = true;
