@@ -393,11 +393,29 @@ void UiSystem::routeInput(World& /*world*/) {
   const Input* input = services().input;
   if (!input) return;
   processPointers(*input);
-  // Pointers first, then keys, bottom to top. A press may hide a widget on the list: it has
-  // let go of its keys then, and is skipped.
+  pollKeys();
+}
+
+void UiSystem::pollKeys() {
+  auto laidOut = [this](const Selectable* s) {
+    return std::find(selectables_.begin(), selectables_.end(), s) != selectables_.end();
+  };
+  // After the pointers, bottom to top. A press may hide a widget on the list: it has let go
+  // of its keys then, and is skipped.
   for (std::size_t i = 0; i < selectables_.size(); ++i) {
     Selectable* s = selectables_[i];
     if (s->isActiveAndEnabled()) s->pollKeys();
+  }
+  for (const Ref<Selectable>& ref : held_) {
+    Selectable* s = ref.get();
+    if (s && s->isActiveAndEnabled() && !laidOut(s)) s->pollKeys();
+  }
+  auto heldDown = [](const Selectable* s) { return s && (s->keyHeld_ || s->buttonHeld_); };
+  std::erase_if(held_, [&](const Ref<Selectable>& ref) { return !heldDown(ref.get()); });
+  for (Selectable* s : selectables_) {
+    if (heldDown(s) && std::find(held_.begin(), held_.end(), s) == held_.end()) {
+      held_.emplace_back(s);
+    }
   }
 }
 
@@ -453,6 +471,7 @@ void UiSystem::onDisable() {
     setHover(p, nullptr);
   }
   pointers_.clear();
+  held_.clear();
   overUi_ = false;
   // The last layout names widgets that may be destroyed before the system runs again.
   nodes_.clear();

@@ -85,6 +85,7 @@ class UiSystem : public Component, public InputRouter {
   };
 
   void collectCanvases();
+  void pollKeys();
   void assignKeys();
   void layoutSubtree(Entity& entity, bool root, const Rect& parent, const Rect& clip, bool clipped,
                      float scale, ScrollRect* scroller, const Rect& viewport);
@@ -105,6 +106,9 @@ class UiSystem : public Component, public InputRouter {
   std::vector<Pointer> pointers_;
   // The shown, enabled widgets of the last layout, bottom to top: they take keys and buttons.
   std::vector<Selectable*> selectables_;
+  // Widgets a key or button holds down: they see it come up even once out of the layout (their
+  // canvas switched off), so no command stays stuck on.
+  std::vector<Ref<Selectable>> held_;
   std::array<Selectable*, static_cast<std::size_t>(Key::Count)> keyOwners_{};
   std::array<Selectable*, static_cast<std::size_t>(GamepadButton::Count)> buttonOwners_{};
   Ref<Selectable> selected_;
