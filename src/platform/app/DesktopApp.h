@@ -11,7 +11,6 @@
 // standstill as time scale 0 without overwriting the game's own scale); F11 toggles
 // fullscreen.
 
-#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>

@@ -113,7 +113,7 @@ void readPointer(const Json& e, InputEvent& ev) {
   ev.button = static_cast<int>(b);
 }
 
-double time(const Json& e) {
+double eventTime(const Json& e) {
   auto it = e.find("at");
   if (it == e.end()) throw EventError{"needs \"at\""};
   const double at = it->is_number() ? it->get<double>() : -1.0;
@@ -126,7 +126,7 @@ double time(const Json& e) {
 InputEvent readEvent(const Json& e) {
   if (!e.is_object()) throw EventError{"must be an object, not " + shown(e)};
   InputEvent ev;
-  ev.at = time(e);
+  ev.at = eventTime(e);
   const std::string type = text(e, "type");
   using T = InputEvent::Type;
   if (type == "key_down" || type == "key_up") {
