@@ -8,6 +8,7 @@
 #include "../core/CountingAllocator.h"
 #include "app/GameSession.h"
 #include "mission/UIGameController.h"
+#include "platform/app/GameFrame.h"
 #include "platform/core/World.h"
 
 namespace {
@@ -18,14 +19,14 @@ void BM_SeaFlightFrame(benchmark::State& state) {
   setup.contentDir = rs::defaultContentDir();
   setup.heli = 5;
   rs::GameSession session(setup);
-  std::string error;
-  if (!session.start("Sea", error)) {
-    state.SkipWithError(error.c_str());
+  const rs::StartResult started = session.start("Sea");
+  if (!started.ok()) {
+    state.SkipWithError(started.error.c_str());
     return;
   }
   rs::World& world = session.world();
   constexpr double kDt = 1.0 / 60.0;
-  auto frame = [&] { session.runHeadlessFrame(kDt); };
+  auto frame = [&] { session.frame().run(kDt); };
   // Spawn, starts and the first layouts happen here; then cruise forward.
   for (int i = 0; i < 120; ++i) frame();
   if (auto* hud = rs::UIGameController::instance.get()) hud->Down();

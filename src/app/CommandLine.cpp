@@ -34,7 +34,8 @@ std::string usage() {
          "                   [--seed N] [--input FILE] [--data-dir DIR] [--report FILE]\n"
          "                   [--screenshot FILE] [--windowed|--fullscreen]\n"
          "                   [--heli CODE] [--scheme tilt|joystick] [--tilt-sensitivity X]\n"
-         "                   [--validate-content [DIR]] [--help]\n"
+         "                   [--size WxH] [--fps N] [--no-vsync] [--hidden] [--gles]\n"
+         "                   [--screenshot-frame N] [--validate-content [DIR]] [--help]\n"
          "\n"
          "  --headless          run without a window or sound device\n"
          "  --scene NAME|INDEX  the scene to start in (default: the main menu)\n"
@@ -44,8 +45,14 @@ std::string usage() {
          "  --input FILE        scripted input: a JSON file of timed events\n"
          "  --data-dir DIR      where the preferences store lives\n"
          "  --report FILE       write a JSON report of the run at exit\n"
-         "  --screenshot FILE   write a PNG of the last frame\n"
+         "  --screenshot FILE   write a PNG of the last frame and quit\n"
+         "  --screenshot-frame N       the frame --screenshot shows (default: --frames, or 60)\n"
          "  --windowed, --fullscreen   window mode\n"
+         "  --size WxH          window size in pixels (64..16384 each; default 1280x720)\n"
+         "  --fps N             frame limit, 0 to 1000 (0: as fast as vsync allows)\n"
+         "  --no-vsync          do not wait for the display between frames\n"
+         "  --hidden            no visible window (screenshots)\n"
+         "  --gles              draw with OpenGL ES 3\n"
          "  --heli CODE         the helicopter to fly, 2..8 (Gazzel, Warsong, Bomer, Cobra,\n"
          "                      MI17, Attack, Apachi)\n"
          "  --scheme tilt|joystick     the control scheme (kept in the preferences)\n"
@@ -117,7 +124,40 @@ ParseResult parseCommandLine(const std::vector<std::string_view>& args) {
       o.report = std::string(v);
     } else if (a == "--screenshot") {
       if (!value(a, v)) return result;
+      if (v.empty()) return fail("--screenshot expects a file name");
       o.screenshot = std::string(v);
+    } else if (a == "--screenshot-frame") {
+      if (!value(a, v)) return result;
+      std::int64_t n = 0;
+      if (!parseInt(v, n) || n < 1 || n > 1000000) {
+        return fail("--screenshot-frame expects a frame number from 1, got \"" + std::string(v) +
+                    "\"");
+      }
+      o.screenshotFrame = static_cast<int>(n);
+    } else if (a == "--size") {
+      if (!value(a, v)) return result;
+      const auto x = v.find('x');
+      std::int64_t w = 0;
+      std::int64_t h = 0;
+      if (x == std::string_view::npos || !parseInt(v.substr(0, x), w) ||
+          !parseInt(v.substr(x + 1), h) || w < 64 || h < 64 || w > 16384 || h > 16384) {
+        return fail("--size expects WIDTHxHEIGHT between 64 and 16384, got \"" + std::string(v) +
+                    "\"");
+      }
+      o.size = Options::Size{static_cast<int>(w), static_cast<int>(h)};
+    } else if (a == "--fps") {
+      if (!value(a, v)) return result;
+      std::int64_t n = 0;
+      if (!parseInt(v, n) || n < 0 || n > 1000) {
+        return fail("--fps expects 0 to 1000, got \"" + std::string(v) + "\"");
+      }
+      o.fps = static_cast<int>(n);
+    } else if (a == "--no-vsync") {
+      o.noVsync = true;
+    } else if (a == "--hidden") {
+      o.hidden = true;
+    } else if (a == "--gles") {
+      o.gles = true;
     } else if (a == "--heli") {
       if (!value(a, v)) return result;
       std::int64_t code = 0;

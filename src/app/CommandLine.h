@@ -1,6 +1,7 @@
 #pragma once
-// The game's command line. Parsing never exits or throws: a bad argument comes back as an
-// error message, and main prints it with the usage and exits with status 2.
+// The game's command line, every option of it (the renderer's showcase reads it too).
+// Parsing never exits or throws: a bad argument comes back as an error message, and main
+// prints it with the usage and exits with status 2.
 
 #include <cstdint>
 #include <optional>
@@ -27,6 +28,17 @@ struct Options {
   std::optional<float> tiltSensitivity;  // emulated tilt scale to store
   bool windowed = false;
   bool fullscreen = false;
+  // The window: its size, frame limit (0: none), vsync, shown or hidden, OpenGL ES.
+  struct Size {
+    int width = 0;
+    int height = 0;
+  };
+  std::optional<Size> size;
+  std::optional<int> fps;
+  bool noVsync = false;
+  bool hidden = false;
+  bool gles = false;
+  std::optional<int> screenshotFrame;  // the frame --screenshot shows (default: --frames, or 60)
 };
 
 struct ParseResult {

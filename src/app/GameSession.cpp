@@ -1,21 +1,25 @@
 #include "app/GameSession.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
 
 #include "app/Game.h"
 #include "app/demo/DemoScenes.h"
+#include "platform/app/GameFrame.h"
+#include "platform/app/HeadlessAppServices.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSystem.h"
-#include "platform/app/HeadlessAppServices.h"
 #include "platform/core/World.h"
+#include "platform/input/ScriptedInput.h"
+#include "platform/prefs/Preferences.h"
 #include "platform/render/HeadlessRenderer.h"
 #include "platform/scene/ContentLibrary.h"
 #include "platform/scene/ContentSceneManager.h"
 #include "platform/scene/SceneList.h"
-#include "platform/prefs/Preferences.h"
 #include "platform/ui/UiSystem.h"
 #include "player/HeliChoice.h"
 
@@ -28,6 +32,17 @@ std::optional<int> sceneIndexOf(const std::string& text) {
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), index);
   if (ec != std::errc{} || end != text.data() + text.size()) return std::nullopt;
   return index;
+}
+
+constexpr const char* kTiltSensitivityKey = "tiltSensitivity";
+
+// How far keys, the mouse and a stick tilt the emulated phone, as the player set it.
+InputSettings tiltSettings(const Preferences& prefs) {
+  InputSettings settings;
+  const float stored = prefs.getFloat(kTiltSensitivityKey, 1.0f);
+  // A store edited by hand must not tilt the phone by nothing or by a mile.
+  settings.tiltSensitivity = std::isfinite(stored) ? std::clamp(stored, 0.1f, 5.0f) : 1.0f;
+  return settings;
 }
 
 }  // namespace
@@ -80,9 +95,14 @@ GameSession::GameSession(const SessionSetup& setup) {
     input_.setScreenSize(Vec2(1280.0f, 720.0f));
     if (setup.heli) HeliChoice::code = *setup.heli;
     if (setup.scheme) data_->prefs().setInt("controler", *setup.scheme);
-    if (setup.tiltSensitivity) data_->prefs().setFloat("tiltSensitivity", *setup.tiltSensitivity);
-    // One UI system for the whole run, so clicks land before game updates every frame.
+    if (setup.tiltSensitivity) data_->prefs().setFloat(kTiltSensitivityKey, *setup.tiltSensitivity);
+    // One UI system for the whole run; it takes each frame's presses in the input step.
     ensureUiSystem(world);
+
+    frame_ = std::make_unique<GameFrame>(world, input_, tiltSettings(data_->prefs()));
+    frame_->setServices(FrameServices{scenes_.get(), audio_.get(), data_->savedStore()});
+    // Without a window the frames a load takes must not depend on the machine's speed.
+    if (setup.headless) scenes_->setBackgroundReads(BackgroundReads::AtOnce);
   } catch (...) {
     // The world goes first while members unwind: nothing may write to its log after.
     liveLog_ = nullptr;
@@ -93,50 +113,43 @@ GameSession::GameSession(const SessionSetup& setup) {
 GameSession::~GameSession() {
   // Destroy hooks still reach the scene manager, sound and the store.
   world_->clear();
+  script_.reset();
+  frame_.reset();
   liveLog_ = nullptr;
   world_.reset();
 }
 
 AppServices* GameSession::app() { return world_->services().app; }
 
-bool GameSession::start(const std::string& scene, std::string& error) {
+void GameSession::play(InputScript script) {
+  if (script_) frame_->input().removeBackend(*script_);
+  script_ = std::make_unique<ScriptedInput>(std::move(script), input_, *world_);
+  frame_->input().addBackend(*script_);
+}
+
+StartResult GameSession::start(const std::string& scene) {
+  constexpr int kNoSuchScene = 2;
+  constexpr int kUnreadable = 1;
   if (auto index = sceneIndexOf(scene)) {
     if (*index < 0 || *index >= scenes_->sceneCount()) {
-      error = "no scene with index " + scene + " (the scene list has " +
-              std::to_string(scenes_->sceneCount()) + ")";
-      return false;
+      return {kNoSuchScene, "no scene with index " + scene + " (the scene list has " +
+                                std::to_string(scenes_->sceneCount()) + ")"};
     }
     scenes_->loadScene(*index);
   } else if (buildCodeScene(scene, *world_)) {
     codeScene_ = scene;
-    return true;
+    return {};
   } else if (scenes_->sceneIndex(scene) >= 0) {
     scenes_->loadScene(scene);
   } else {
-    error = "no scene named '" + scene + "'";
-    return false;
+    return {kNoSuchScene, "no scene named '" + scene + "'"};
   }
   scenes_->tick();
-  return true;
+  if (!scenes_->failedLoads().empty()) return {kUnreadable, scenes_->failedLoads().front().text()};
+  return {};
 }
 
-void GameSession::afterFrame(float realSeconds) {
-  scenes_->tick();
-  audio_->update(realSeconds);
-  data_->tick(realSeconds);
-}
-
-void GameSession::runHeadlessFrame(double seconds) {
-  World& world = *world_;
-  world.runFrame(seconds);
-  if (Renderer* renderer = world.services().renderer) {
-    renderer->render(world);
-    renderer->beginGui();
-    world.runGuiPass();
-    renderer->endGui();
-  }
-  afterFrame(static_cast<float>(seconds));
-}
+const std::vector<FailedLoad>& GameSession::failedLoads() const { return scenes_->failedLoads(); }
 
 std::string GameSession::sceneName() const {
   if (!codeScene_.empty()) return codeScene_;

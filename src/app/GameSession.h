@@ -1,13 +1,14 @@
 #pragma once
 // One running game: the registry of every class, the player's data, sound, physics, input,
-// the content and its scene manager, and the world. Both the desktop and the headless runner
-// drive one of these; they differ only in how frames are timed and shown.
+// the content and its scene manager, the world and the frame that runs it. A window and a
+// headless run both drive one of these; they differ only in how frames are timed and shown.
 
 #include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/PlayerData.h"
 #include "platform/core/Entity.h"
@@ -18,13 +19,16 @@ namespace rs {
 
 class AppServices;
 class AudioSystem;
-class HeadlessAppServices;
-class HeadlessRenderer;
-class Renderer;
 class ContentLibrary;
 class ContentSceneManager;
+class GameFrame;
+class HeadlessAppServices;
+class HeadlessRenderer;
+class InputScript;
 class Log;
+class ScriptedInput;
 class World;
+struct FailedLoad;
 
 struct SessionSetup {
   bool headless = false;
@@ -34,6 +38,14 @@ struct SessionSetup {
   std::optional<int> heli;    // the hangar's choice, until the main menu makes it
   std::optional<int> scheme;  // stored as the control-scheme preference
   std::optional<float> tiltSensitivity;  // stored as the emulated tilt's preference
+};
+
+// How starting in a scene went: status 0, 2 for a scene the list does not have (a bad
+// argument), 1 for one that could not be read; `error` says which.
+struct StartResult {
+  int status = 0;
+  std::string error;
+  bool ok() const { return status == 0; }
 };
 
 class GameSession {
@@ -46,20 +58,19 @@ class GameSession {
   GameSession& operator=(const GameSession&) = delete;
 
   World& world() { return *world_; }
+  GameFrame& frame() { return *frame_; }
   // Headless sessions show nothing and quit when asked; a desktop app sets its own.
   AppServices* app();
   Input& input() { return input_; }
   PlayerData& data() { return *data_; }
   const Registry& registry() const { return registry_; }
 
-  // Starts in a scene given by index or name (a content scene, or one built in code). False,
-  // with `error` set, when there is no such scene.
-  bool start(const std::string& scene, std::string& error);
-  // Between frames: scene loads, sound, saving.
-  void afterFrame(float realSeconds);
-  // One whole frame without a window: the world's frame, the drawing calls into a canvas that
-  // only records them, then afterFrame.
-  void runHeadlessFrame(double seconds);
+  // Plays scripted input from the next frame on, after the backends already there.
+  void play(InputScript script);
+  // Starts in a scene given by index or name (a content scene, or one built in code).
+  StartResult start(const std::string& scene);
+  // Every load so far that could not read its scene.
+  const std::vector<FailedLoad>& failedLoads() const;
   // The active scene's name.
   std::string sceneName() const;
 
@@ -75,8 +86,11 @@ class GameSession {
   std::unique_ptr<ContentSceneManager> scenes_;
   std::string codeScene_;
   Log* liveLog_ = nullptr;  // where store and sound messages go while the world lives
-  // Last: it goes first, while the services its destroy hooks reach are still there.
+  // After the services its destroy hooks reach, so it goes before them.
   std::unique_ptr<World> world_;
+  // After the world they run and play into, so they go first.
+  std::unique_ptr<GameFrame> frame_;
+  std::unique_ptr<ScriptedInput> script_;
 };
 
 // The game's own content folder: $ROTORSTRIKE_CONTENT when set, else the one it was built with.

@@ -63,10 +63,6 @@ Preferences& PlayerData::prefs() {
   return *memory_;
 }
 
-void PlayerData::tick(float unscaledSeconds) {
-  if (disk_) disk_->tick(unscaledSeconds);
-}
-
 std::vector<ReportPref> PlayerData::reportEntries() {
   std::vector<ReportPref> out;
   for (const PrefEntry& e : prefs().entries()) {

@@ -27,8 +27,9 @@ class PlayerData {
   PlayerData& operator=(const PlayerData&) = delete;
 
   Preferences& prefs();
-  // Saves pending writes every few seconds of real time.
-  void tick(float unscaledSeconds);
+  // The store on disk, which saves pending writes every few seconds of real time; null when
+  // nothing is kept.
+  SqlitePreferences* savedStore() { return disk_.get(); }
   // Every key with its value for the run report; balances shown decrypted, so that the same
   // run gives the same report.
   std::vector<ReportPref> reportEntries();

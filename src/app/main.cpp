@@ -1,13 +1,12 @@
-// rotorstrike: the game's entry point. Parses the command line and runs the game in a window,
-// headless, or checks the content.
+// rotorstrike: the game's entry point. Parses the command line and launches the game in a
+// window or headless, or checks the content.
 
 #include <cstdio>
 #include <string_view>
 #include <vector>
 
 #include "app/CommandLine.h"
-#include "app/DesktopRunner.h"
-#include "app/HeadlessRunner.h"
+#include "app/Launcher.h"
 #include "app/ValidateCommand.h"
 
 int main(int argc, char** argv) {
@@ -23,6 +22,5 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (options.validateContent) return rs::runContentValidation(*options.validateContent);
-  if (options.headless) return rs::runHeadless(options);
-  return rs::runDesktopGame(options);
+  return rs::launch(options);
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/CommandLine.h"
+#include "app/Launcher.h"
 
 namespace rs {
 namespace {
@@ -25,6 +26,31 @@ TEST(CommandLine, ReadsEveryOption) {
   EXPECT_EQ(o.report, "r.json");
   EXPECT_EQ(o.screenshot, "s.png");
   EXPECT_TRUE(o.fullscreen);
+}
+
+TEST(CommandLine, WindowOptionsReachTheDesktopApp) {
+  const ParseResult r = parse({"--size", "800x600", "--fps", "30", "--no-vsync", "--hidden",
+                               "--gles", "--fullscreen", "--screenshot", "s.png", "--frames", "90"});
+  ASSERT_TRUE(r.ok()) << r.error;
+  const DesktopOptions d = desktopOptionsFrom(r.options);
+  EXPECT_EQ(d.window.width, 800);
+  EXPECT_EQ(d.window.height, 600);
+  EXPECT_EQ(d.frameLimit, 30);
+  EXPECT_FALSE(d.window.vsync);
+  EXPECT_TRUE(d.window.hidden);
+  EXPECT_TRUE(d.window.gles);
+  EXPECT_TRUE(d.window.fullscreen);
+  EXPECT_EQ(d.screenshotPath, "s.png");
+  EXPECT_EQ(d.screenshotFrame, 90);  // the last frame asked for
+  EXPECT_EQ(d.maxFrames, 0);
+
+  const DesktopOptions shot =
+      desktopOptionsFrom(parse({"--screenshot", "s.png", "--screenshot-frame", "12", "--frames", "30"})
+                             .options);
+  EXPECT_EQ(shot.screenshotFrame, 12);
+  EXPECT_EQ(shot.maxFrames, 30);
+  EXPECT_EQ(desktopOptionsFrom(parse({"--frames", "7"}).options).maxFrames, 7);
+  EXPECT_EQ(desktopOptionsFrom(parse({"--screenshot", "s.png"}).options).screenshotFrame, 60);
 }
 
 TEST(CommandLine, ValidateContentTakesAnOptionalFolder) {
@@ -52,6 +78,11 @@ TEST(CommandLine, BadArgumentsNameWhatIsWrong) {
       {{"--heli", "9"}, "2 to 8"},
       {{"--scheme", "wobble"}, "'tilt' or 'joystick'"},
       {{"--tilt-sensitivity", "0"}, "0.1 to 5"},
+      {{"--size", "big"}, "--size expects"},
+      {{"--size", "10x10"}, "--size expects"},
+      {{"--fps", "-3"}, "--fps expects"},
+      {{"--screenshot-frame", "0"}, "--screenshot-frame expects"},
+      {{"--screenshot"}, "--screenshot needs a value"},
   };
   for (const Case& c : cases) {
     const ParseResult r = parseCommandLine(c.args);

@@ -1,12 +1,16 @@
 // Opens the renderer's sample scene in a window; with --screenshot FILE writes one frame to a
-// PNG and quits. Also takes the desktop options (--size, --fps, --frames, --fullscreen...).
+// PNG and quits. Takes the game's window options (--size, --fps, --frames, --fullscreen...).
 //   render_showcase --screenshot shot.png --size 1280x720
 //   render_showcase --models 500
 
 #include <charconv>
 #include <cstdio>
 #include <string>
+#include <string_view>
+#include <vector>
 
+#include "app/CommandLine.h"
+#include "app/Launcher.h"
 #include "platform/app/DesktopApp.h"
 #include "platform/core/Registry.h"
 #include "platform/core/World.h"
@@ -14,30 +18,30 @@
 #include "screenshot/Showcase.h"
 
 int main(int argc, char** argv) {
-  rs::DesktopOptions options;
-  const rs::ParsedArguments parsed = rs::parseDesktopArguments(argc, argv, options);
-  if (!parsed.error.empty()) {
-    std::fprintf(stderr, "render_showcase: %s\n", parsed.error.c_str());
-    return 2;
-  }
   rs::ShowcaseOptions scene;
-  for (std::size_t i = 0; i < parsed.unused.size(); ++i) {
-    const std::string& arg = parsed.unused[i];
-    if (arg == "--models" && i + 1 < parsed.unused.size()) {
-      const std::string& v = parsed.unused[++i];
-      const auto r = std::from_chars(v.data(), v.data() + v.size(), scene.models);
-      if (r.ec != std::errc() || r.ptr != v.data() + v.size() || scene.models < 0) {
-        std::fprintf(stderr, "render_showcase: --models expects a count, got \"%s\"\n", v.c_str());
-        return 2;
-      }
-    } else {
-      std::fprintf(stderr, "render_showcase: unknown option %s\n", arg.c_str());
+  std::vector<std::string_view> args;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    if (arg != "--models") {
+      args.push_back(arg);
+      continue;
+    }
+    const std::string_view v = i + 1 < argc ? std::string_view(argv[++i]) : std::string_view();
+    const auto r = std::from_chars(v.data(), v.data() + v.size(), scene.models);
+    if (v.empty() || r.ec != std::errc() || r.ptr != v.data() + v.size() || scene.models < 0) {
+      std::fprintf(stderr, "render_showcase: --models expects a count, got \"%.*s\"\n",
+                   static_cast<int>(v.size()), v.data());
       return 2;
     }
+  }
+  const rs::ParseResult parsed = rs::parseCommandLine(args);
+  if (!parsed.ok()) {
+    std::fprintf(stderr, "render_showcase: %s\n", parsed.error.c_str());
+    return 2;
   }
   rs::Registry registry;
   rs::registerRender(registry);
   rs::World world(registry);
   rs::buildShowcase(world, scene);
-  return rs::runDesktop(world, options);
+  return rs::runDesktop(world, rs::desktopOptionsFrom(parsed.options));
 }

@@ -1,22 +1,24 @@
 #pragma once
-// The desktop application: the window, the GL renderer, SDL input and the frame loop.
+// The desktop application: the window, the GL renderer, the window's input devices and the
+// loop that runs frames. The loop keeps to what is about the window (its events, the focus,
+// frame pacing, the screenshot, the swap); each frame itself is a GameFrame.
 //
-//   DesktopOptions options;
-//   if (auto parsed = parseDesktopArguments(argc, argv, options); !parsed.error.empty()) ...
-//   return runDesktop(world, options);
+//   DesktopApp app(options);
+//   app.attach(frame);
+//   return app.run(frame);
 //
-// Each frame: poll events (into SdlInput and the event sink) -> world.runFrame(real dt) ->
-// draw every camera -> world.runGuiPass() on the canvas (+ busy spinner) -> screenshot if due
-// -> swap. Losing the focus pauses the game until it comes back (frames pass no time, the
-// same standstill as time scale 0 without overwriting the game's own scale); F11 toggles
+// Losing the focus pauses the game until it comes back (frames pass no time, the same
+// standstill as time scale 0 without overwriting the game's own scale); F11 toggles
 // fullscreen.
 
-#include <chrono>
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/app/AppServices.h"
 #include "platform/app/DesktopOptions.h"
+#include "platform/app/GameFrame.h"
 #include "platform/input/Input.h"
 #include "platform/input/SdlInput.h"
 #include "platform/render/gl/GlRenderer.h"
@@ -35,11 +37,16 @@ class DesktopApp : public AppServices {
   DesktopApp(const DesktopApp&) = delete;
   DesktopApp& operator=(const DesktopApp&) = delete;
 
-  // Makes this app the world's renderer, app services and (unless it has one) input, and
-  // registers the cameras and drawables the world already holds. Undone by the destructor.
+  // Makes this app the renderer and app services of the frame's world, registers the cameras
+  // and drawables the world already holds and adds the window's devices to the frame's input.
+  // Undone by the destructor; the frame must outlive the app.
+  void attach(GameFrame& frame);
+  // The same for a bare world, run on a frame of the app's own (the renderer's showcase,
+  // tests); the world gets the app's input state unless it has one.
   void attach(World& world);
   // Runs frames until quit; returns the process exit code (1 when a screenshot was asked for
   // and could not be written, or the run ended before its frame).
+  int run(GameFrame& frame);
   int run(World& world);
 
   Window& window() { return window_; }
@@ -55,16 +62,19 @@ class DesktopApp : public AppServices {
   bool pausedByFocus() const { return pausedByFocus_; }
 
  private:
+  void detach();
   void handleFocus();
-  void drawBusyIndicator(double seconds);
+  void fitToWindow(GameFrame& frame);
   bool takeScreenshot(World& world);
 
   DesktopOptions options_;
   Window window_;
   std::unique_ptr<GlRenderer> renderer_;
+  // Before the frame and the devices that write into it, so it goes after them.
   Input ownInput_;
+  std::unique_ptr<GameFrame> ownFrame_;
   std::unique_ptr<SdlInput> sdlInput_;
-  World* world_ = nullptr;
+  GameFrame* frame_ = nullptr;
   bool quit_ = false;
   bool busy_ = false;
   bool pausedByFocus_ = false;

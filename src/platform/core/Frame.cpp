@@ -31,12 +31,20 @@ void World::runFrame(double realDeltaSeconds) {
   t.time_ += t.deltaTime_;
   t.unscaledTime_ += unscaled;
 
-  if (inputPoll_) inputPoll_();
+  // Input first, with the clock already at this frame: scripted events fall due by the time
+  // the frame reaches. Widgets take their presses before anything simulates, so a button
+  // pressed now moves the helicopter in this frame's physics steps.
+  if (inputPoller_) inputPoller_->pollInput(*this);
+  if (inputRouter_) inputRouter_->routeInput(*this);
+  // Components enabled since the last frame start before their first hook.
   runStarts();
+  // Fixed steps of scaled time: physics-step hooks, the physics world, its events.
   fixedPhase();
   forEachRunning([](Component& c) { c.update(); });
+  // Timed sequences and delayed invocations resume after the frame hooks they may wait on.
   scheduler_.runFrame();
   forEachRunning([](Component& c) { c.lateUpdate(); });
+  // Destruction last: nothing later in the frame meets a half-destroyed entity.
   destructionPhase();
 }
 

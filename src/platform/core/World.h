@@ -24,6 +24,7 @@ namespace rs {
 
 class Entity;
 class Component;
+class World;
 using SceneId = int;
 
 // Lets maps keyed by std::string be searched with a string_view without a copy.
@@ -33,6 +34,22 @@ struct StringHash {
 };
 template <class V>
 using StringMap = std::unordered_map<std::string, V, StringHash, std::equal_to<>>;
+
+// The first step of every frame, once the frame's clock has moved: brings input up to date
+// (the application's devices and scripts).
+class InputPoller {
+ public:
+  virtual ~InputPoller() = default;
+  virtual void pollInput(World& world) = 0;
+};
+
+// Takes the input just polled, before starts and physics steps, so that a press reaches the
+// physics steps of the frame it was polled in (the widgets: pointers and keys to buttons).
+class InputRouter {
+ public:
+  virtual ~InputRouter() = default;
+  virtual void routeInput(World& world) = 0;
+};
 
 // Services (physics, audio, renderer...) must outlive the world: its destructor runs the
 // destroy hooks of every entity, and those hooks unregister from the services.
@@ -51,13 +68,17 @@ class World {
   Services& services() { return services_; }
   Scheduler& scheduler() { return scheduler_; }
 
-  // Called at the start of each frame to bring input up to date.
-  void setInputPoll(std::function<void()> poll) { inputPoll_ = std::move(poll); }
+  // The frame's input step: polled first, then routed. Either may be absent; each must
+  // outlive its use or be unset.
+  void setInputPoller(InputPoller* poller) { inputPoller_ = poller; }
+  InputPoller* inputPoller() const { return inputPoller_; }
+  void setInputRouter(InputRouter* router) { inputRouter_ = router; }
+  InputRouter* inputRouter() const { return inputRouter_; }
   // Stepped once per physics step, after every component's fixedUpdate.
   void setFixedStepper(FixedStepper* stepper) { stepper_ = stepper; }
 
-  // Runs one frame of `realDeltaSeconds` real time. The order:
-  // input, start, physics steps, update, sequences and invocations, lateUpdate, destruction.
+  // Runs one frame of `realDeltaSeconds` real time. The order: input (polled, then routed),
+  // start, physics steps, update, sequences and invocations, lateUpdate, destruction.
   void runFrame(double realDeltaSeconds);
   // Runs onGui of every active component, in creation order (after rendering).
   void runGuiPass();
@@ -154,7 +175,8 @@ class World {
   Log log_;
   Services services_;
   Scheduler scheduler_;
-  std::function<void()> inputPoll_;
+  InputPoller* inputPoller_ = nullptr;
+  InputRouter* inputRouter_ = nullptr;
   FixedStepper* stepper_ = nullptr;
 
   // Creation order. Destroyed objects stay (flagged) until compaction frees them.

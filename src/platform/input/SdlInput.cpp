@@ -128,10 +128,14 @@ std::optional<GamepadAxis> axisFromSdl(Uint8 axis) {
 constexpr float kTriggerPress = 0.5f;
 constexpr float kTriggerRelease = 0.4f;
 
+// Events of one frame, kept without allocating while playing.
+constexpr std::size_t kQueuedEvents = 256;
+
 }  // namespace
 
 SdlInput::SdlInput(Input& input, const InputSettings& settings)
-    : input_(input), settings_(settings), tilt_(settings) {
+    : input_(input), settings_(settings) {
+  queued_.reserve(kQueuedEvents);
   input_.setAccelerationEmulated(true);
   if (!settings_.openDevices) return;
   if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER | SDL_INIT_SENSOR) != 0) {
@@ -179,11 +183,6 @@ void SdlInput::openSensor() {
   }
 }
 
-void SdlInput::setSettings(const InputSettings& settings) {
-  settings_ = settings;
-  tilt_.setSettings(settings);
-}
-
 void SdlInput::releaseEverything() {
   for (int k = 1; k < static_cast<int>(Key::Count); ++k) {
     if (input_.getKey(static_cast<Key>(k))) input_.keyUp(static_cast<Key>(k));
@@ -202,7 +201,12 @@ void SdlInput::releaseEverything() {
   }
 }
 
-void SdlInput::beginFrame() { input_.beginFrame(); }
+void SdlInput::queue(const SDL_Event& event) { queued_.push_back(event); }
+
+void SdlInput::poll(const InputClock& /*clock*/) {
+  for (const SDL_Event& e : queued_) handleEvent(e);
+  queued_.clear();
+}
 
 Vec2 SdlInput::toPixels(float x, float y) const {
   // SDL gives window coordinates from the top left; the input wants pixels from the bottom left.
@@ -345,12 +349,6 @@ void SdlInput::handleEvent(const SDL_Event& event) {
     default:
       break;
   }
-}
-
-void SdlInput::endFrame(float unscaledDt) {
-  if (sensor_) return;
-  tilt_.update(input_, unscaledDt);
-  tilt_.apply(input_);
 }
 
 }  // namespace rs

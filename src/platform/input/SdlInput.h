@@ -1,16 +1,17 @@
 #pragma once
-// Turns SDL's events into rs::Input: keyboard (Escape and the Android back key are the back
-// key), mouse, touch fingers, the first game controller and the accelerometer sensor. Without
-// a sensor it emulates the accelerometer from keys, right-drag or a stick.
+// The window's input backend: turns SDL's events into rs::Input: keyboard (Escape and the
+// Android back key are the back key), mouse, touch fingers, the first game controller and the
+// accelerometer sensor. Without a sensor the input pipeline emulates the accelerometer.
 //
-// Each frame: beginFrame(), handleEvent() for every polled event, endFrame(unscaled dt).
+// The window hands over every event it polls (queue()); the pipeline's poll() then applies
+// them in order, as the first step of the frame, after the previous frame's edges are gone.
 
 #include <cstdint>
-#include <memory>
+#include <vector>
 
 #include "platform/input/Input.h"
+#include "platform/input/InputBackend.h"
 #include "platform/input/InputSettings.h"
-#include "platform/input/TiltEmulator.h"
 
 union SDL_Event;
 struct _SDL_GameController;
@@ -18,26 +19,25 @@ struct _SDL_Sensor;
 
 namespace rs {
 
-class SdlInput {
+class SdlInput : public InputBackend {
  public:
+  // Only the device choices of `settings` apply here (useSensor, openDevices).
   explicit SdlInput(Input& input, const InputSettings& settings);
-  ~SdlInput();
+  ~SdlInput() override;
   SdlInput(const SdlInput&) = delete;
   SdlInput& operator=(const SdlInput&) = delete;
 
-  void beginFrame();
+  // Keeps an event for the next poll.
+  void queue(const SDL_Event& event);
+  // Applies the queued events.
+  void poll(const InputClock& clock) override;
+  // Applies one event now.
   void handleEvent(const SDL_Event& event);
-  void endFrame(float unscaledDt);
 
   // Size of the window in SDL's event coordinates, when it differs from the screen size in
   // pixels (high-DPI screens); zero means the same.
   void setWindowSize(const Vec2& size) { windowSize_ = size; }
   bool hasSensor() const { return sensor_ != nullptr; }
-  // The options screen changes sensitivity and sources while running; the device choices
-  // (useSensor, openDevices) apply at construction only.
-  const InputSettings& settings() const { return settings_; }
-  void setSettings(const InputSettings& settings);
-  const TiltEmulator& tiltEmulator() const { return tilt_; }
 
  private:
   Vec2 toPixels(float x, float y) const;
@@ -50,7 +50,7 @@ class SdlInput {
 
   Input& input_;
   InputSettings settings_;
-  TiltEmulator tilt_;
+  std::vector<SDL_Event> queued_;
   Vec2 windowSize_{0.0f};
   _SDL_GameController* controller_ = nullptr;
   std::int32_t controllerId_ = -1;

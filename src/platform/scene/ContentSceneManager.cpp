@@ -33,19 +33,13 @@ class ContentSceneManager::Job : public SceneLoad {
   bool allowSceneActivation() const override { return allow_; }
   void setAllowSceneActivation(bool allow) override { allow_ = allow; }
 
-  // Reads the scene file and everything it refers to on a worker thread.
-  void startReading(const ContentFiles& files, std::string path) {
-    worker_ = std::thread([this, &files, path = std::move(path)] {
-      set_.gather(files, path, errors_, [this](std::size_t done, std::size_t known) {
-        const float p = kReadProgress * static_cast<float>(done) / static_cast<float>(known);
-        // Never backwards: new files found along the way raise the total.
-        if (p > progress_.load(std::memory_order_relaxed)) {
-          progress_.store(std::min(p, kReadProgress), std::memory_order_release);
-        }
-      });
-      progress_.store(kReadProgress, std::memory_order_release);
-      read_.store(true, std::memory_order_release);
-    });
+  // Reads the scene file and everything it refers to, on a worker thread or right away.
+  void startReading(const ContentFiles& files, std::string path, BackgroundReads reads) {
+    if (reads == BackgroundReads::AtOnce) {
+      read(files, path);
+      return;
+    }
+    worker_ = std::thread([this, &files, path = std::move(path)] { read(files, path); });
   }
 
   bool readyToPlace() const { return read_.load(std::memory_order_acquire) && allow_; }
@@ -65,6 +59,18 @@ class ContentSceneManager::Job : public SceneLoad {
   ContentErrors& readErrors() { return errors_; }
 
  private:
+  void read(const ContentFiles& files, const std::string& path) {
+    set_.gather(files, path, errors_, [this](std::size_t done, std::size_t known) {
+      const float p = kReadProgress * static_cast<float>(done) / static_cast<float>(known);
+      // Never backwards: new files found along the way raise the total.
+      if (p > progress_.load(std::memory_order_relaxed)) {
+        progress_.store(std::min(p, kReadProgress), std::memory_order_release);
+      }
+    });
+    progress_.store(kReadProgress, std::memory_order_release);
+    read_.store(true, std::memory_order_release);
+  }
+
   int index_;
   LoadMode mode_;
   bool unload_;
@@ -78,6 +84,12 @@ class ContentSceneManager::Job : public SceneLoad {
   ContentErrors errors_;
   std::thread worker_;
 };
+
+std::string FailedLoad::text() const {
+  std::string out = "cannot load scene '" + scene + "'";
+  for (const ContentError& e : errors.list()) out += "\n  " + e.text();
+  return out;
+}
 
 ContentSceneManager::ContentSceneManager(World& world, ContentLibrary& library, SceneList list)
     : world_(world), library_(library), list_(std::move(list)) {}
@@ -114,7 +126,7 @@ std::shared_ptr<SceneLoad> ContentSceneManager::loadSceneAsync(int index, LoadMo
     job->markFailed();
     return job;
   }
-  job->startReading(library_.files(), entry->file);
+  job->startReading(library_.files(), entry->file, reads_);
   jobs_.push_back(job);
   return job;
 }
@@ -194,6 +206,15 @@ bool ContentSceneManager::place(int index, LoadMode mode, ContentSet& set,
   return true;
 }
 
+void ContentSceneManager::recordFailure(int index, const ContentErrors& readErrors,
+                                        const ContentErrors& errors) {
+  FailedLoad failure;
+  failure.scene = list_.at(index) ? list_.at(index)->name : std::to_string(index);
+  failure.errors.append(readErrors);
+  failure.errors.append(errors);
+  failedLoads_.push_back(std::move(failure));
+}
+
 void ContentSceneManager::tick() {
   detachKept();
   // Loads asked for during the frame, in the order they were asked for.
@@ -202,9 +223,10 @@ void ContentSceneManager::tick() {
   for (const Request& r : requests) {
     ContentSet set;
     ContentErrors errors;
-    place(r.index, r.mode, set, errors);
+    if (!place(r.index, r.mode, set, errors)) recordFailure(r.index, {}, errors);
     report(errors);
   }
+
   // Background work that is ready, oldest first.
   for (std::size_t i = 0; i < jobs_.size(); ++i) {
     std::shared_ptr<Job> job = jobs_[i];
@@ -222,6 +244,7 @@ void ContentSceneManager::tick() {
     if (placed) {
       job->markDone();
     } else {
+      recordFailure(job->index(), job->readErrors(), errors);
       job->markFailed();
     }
   }

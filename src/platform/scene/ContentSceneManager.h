@@ -1,7 +1,9 @@
 #pragma once
 // The scene manager over content files. Background loads read and parse their files on a
 // worker thread; entities are always made on the main thread, in tick(), which the app calls
-// once between frames (after World::runFrame).
+// once between frames (after World::runFrame). A run without a window reads at once instead
+// (BackgroundReads::AtOnce): the load is read before anything polls it, so how many
+// frames a load takes depends only on the content and a seeded run is reproducible.
 //
 //   ContentLibrary library(registry, contentDir);
 //   library.addAssetProvider<AudioClip>("sound clip", [&audio](std::string_view n) {
@@ -35,6 +37,21 @@ namespace rs {
 
 class World;
 
+// How background loads read their files.
+enum class BackgroundReads {
+  WhileFramesRun,   // on a worker thread; frames (and a progress bar) go on meanwhile
+  AtOnce,           // before the caller can poll the load: the same frames every run
+};
+
+// A load that could not read its scene; the scene that was up stayed.
+struct FailedLoad {
+  std::string scene;     // its name in the scene list
+  ContentErrors errors;  // why, each with file and line
+
+  // "cannot load scene 'NAME'", then each error on a line of its own.
+  std::string text() const;
+};
+
 class ContentSceneManager : public SceneManager {
  public:
   ContentSceneManager(World& world, ContentLibrary& library, SceneList list);
@@ -47,6 +64,10 @@ class ContentSceneManager : public SceneManager {
   void tick();
   // Every content problem met by the loads so far (each is also written to the world's log).
   const ContentErrors& errors() const { return errors_; }
+  // Every load so far that could not read its scene, oldest first.
+  const std::vector<FailedLoad>& failedLoads() const { return failedLoads_; }
+  void setBackgroundReads(BackgroundReads reads) { reads_ = reads; }
+  BackgroundReads backgroundReads() const { return reads_; }
   const SceneList& list() const { return list_; }
 
   int sceneCount() const override { return list_.count(); }
@@ -67,6 +88,7 @@ class ContentSceneManager : public SceneManager {
 
   // False, with the scene left as it was, when the scene file cannot be read or parsed.
   bool place(int index, LoadMode mode, ContentSet& set, ContentErrors& errors);
+  void recordFailure(int index, const ContentErrors& readErrors, const ContentErrors& errors);
   void detachKept();
   void unload(int index);
   void unloadAllButKept();
@@ -82,6 +104,8 @@ class ContentSceneManager : public SceneManager {
   // Kept entities that still have to leave their parent.
   std::vector<Ref<Entity>> detach_;
   ContentErrors errors_;
+  std::vector<FailedLoad> failedLoads_;
+  BackgroundReads reads_ = BackgroundReads::WhileFramesRun;
   TemplateCache templates_;
 };
 

@@ -127,10 +127,8 @@ void Selectable::onDisable() {
   if (Graphic* g = resolvedTarget()) g->setTint(colors::white);
 }
 
-void Selectable::update() {
-  pollKeys();
-  applyTint();
-}
+// Keys and buttons are polled by the UI system in the frame's input step.
+void Selectable::update() { applyTint(); }
 
 void Selectable::parseNames() {
   if (parsedKey_ != key) {

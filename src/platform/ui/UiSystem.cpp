@@ -100,6 +100,7 @@ void UiSystem::layout() {
 void UiSystem::assignKeys() {
   keyOwners_.fill(nullptr);
   buttonOwners_.fill(nullptr);
+  selectables_.clear();
   // Later nodes are on top; a selected widget keeps its key against those above it.
   auto claim = [](Selectable*& slot, Selectable* s) {
     if (!slot || !slot->selected_ || s->selected_) slot = s;
@@ -111,6 +112,7 @@ void UiSystem::assignKeys() {
       s->parseNames();
       s->ownsKey_ = false;
       s->ownsButton_ = false;
+      selectables_.push_back(s);
       if (!s->interactable) continue;
       if (s->keyCode_) claim(keyOwners_[static_cast<std::size_t>(*s->keyCode_)], s);
       if (s->buttonCode_) claim(buttonOwners_[static_cast<std::size_t>(*s->buttonCode_)], s);
@@ -385,10 +387,39 @@ void UiSystem::select(Selectable* s) {
   if (s) s->selected_ = true;
 }
 
-void UiSystem::update() {
+void UiSystem::routeInput(World& /*world*/) {
+  if (!isActiveAndEnabled()) return;
   layout();
-  if (const Input* input = services().input) processPointers(*input);
+  const Input* input = services().input;
+  if (!input) return;
+  processPointers(*input);
+  pollKeys();
 }
+
+void UiSystem::pollKeys() {
+  auto laidOut = [this](const Selectable* s) {
+    return std::find(selectables_.begin(), selectables_.end(), s) != selectables_.end();
+  };
+  // After the pointers, bottom to top. A press may hide a widget on the list: it has let go
+  // of its keys then, and is skipped.
+  for (std::size_t i = 0; i < selectables_.size(); ++i) {
+    Selectable* s = selectables_[i];
+    if (s->isActiveAndEnabled()) s->pollKeys();
+  }
+  for (const Ref<Selectable>& ref : held_) {
+    Selectable* s = ref.get();
+    if (s && s->isActiveAndEnabled() && !laidOut(s)) s->pollKeys();
+  }
+  auto heldDown = [](const Selectable* s) { return s && (s->keyHeld_ || s->buttonHeld_); };
+  std::erase_if(held_, [&](const Ref<Selectable>& ref) { return !heldDown(ref.get()); });
+  for (Selectable* s : selectables_) {
+    if (heldDown(s) && std::find(held_.begin(), held_.end(), s) == held_.end()) {
+      held_.emplace_back(s);
+    }
+  }
+}
+
+void UiSystem::onEnable() { world().setInputRouter(this); }
 
 void UiSystem::draw(Canvas& canvas) {
   // Lay out again: late updates may have moved widgets since the frame's pointer pass.
@@ -432,6 +463,7 @@ void UiSystem::onGui() {
 }
 
 void UiSystem::onDisable() {
+  if (world().inputRouter() == this) world().setInputRouter(nullptr);
   // Let go of every pointer so no widget stays pressed while the system is off.
   for (Pointer& p : pointers_) {
     p.clickCancelled = true;
@@ -439,6 +471,7 @@ void UiSystem::onDisable() {
     setHover(p, nullptr);
   }
   pointers_.clear();
+  held_.clear();
   overUi_ = false;
   // The last layout names widgets that may be destroyed before the system runs again.
   nodes_.clear();

@@ -1,8 +1,9 @@
 #pragma once
-// Runs the widgets of a world: each frame it lays out every shown canvas, routes the mouse
-// and every touch to the topmost widget under it, and in the GUI pass draws the canvases in
-// order through the renderer's Canvas. One per world: the app adds it to an entity created
-// before the scenes' entities (and kept across loads), so clicks land before game updates.
+// Runs the widgets of a world: in the frame's input step, before starts and physics steps, it
+// lays out every shown canvas, routes the mouse and every touch to the topmost widget under
+// it and hands keys and gamepad buttons to the widgets that own them, so a press reaches the
+// physics steps of the frame it was polled in. In the GUI pass it draws the canvases in order
+// through the renderer's Canvas. One per world, on an entity kept across loads.
 
 #include <array>
 #include <cstdint>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "platform/core/Component.h"
+#include "platform/core/World.h"
 #include "platform/input/Input.h"
 #include "platform/render/Canvas.h"
 #include "platform/ui/PointerHandler.h"
@@ -26,7 +28,7 @@ class Selectable;
 // Which pointer handlers a search accepts: any, those that follow drags, those that scroll.
 enum class HandlerKind { Any, Drag, Scroll };
 
-class UiSystem : public Component {
+class UiSystem : public Component, public InputRouter {
  public:
   // Draw the tilt indicator while the accelerometer is emulated.
   bool showTiltIndicator = true;
@@ -37,7 +39,8 @@ class UiSystem : public Component {
   void setScreenSize(const Vec2& size) { screenSize_ = size; }
   Vec2 screenSize() const;
 
-  // Lays out every shown canvas and routes pointers; runs in update().
+  // Lays out every shown canvas, then routes pointers and keys; the world's input step.
+  void routeInput(World& world) override;
   void layout();
   void processPointers(const Input& input);
   void draw(Canvas& canvas);
@@ -51,7 +54,7 @@ class UiSystem : public Component {
   Selectable* selected() const { return selected_.get(); }
   void select(Selectable* s);
 
-  void update() override;
+  void onEnable() override;
   void onGui() override;
   void onDisable() override;
 
@@ -82,6 +85,7 @@ class UiSystem : public Component {
   };
 
   void collectCanvases();
+  void pollKeys();
   void assignKeys();
   void layoutSubtree(Entity& entity, bool root, const Rect& parent, const Rect& clip, bool clipped,
                      float scale, ScrollRect* scroller, const Rect& viewport);
@@ -100,6 +104,11 @@ class UiSystem : public Component {
   std::vector<UiCanvas*> canvases_;
   std::vector<Node> nodes_;
   std::vector<Pointer> pointers_;
+  // The shown, enabled widgets of the last layout, bottom to top: they take keys and buttons.
+  std::vector<Selectable*> selectables_;
+  // Widgets a key or button holds down: they see it come up even once out of the layout (their
+  // canvas switched off), so no command stays stuck on.
+  std::vector<Ref<Selectable>> held_;
   std::array<Selectable*, static_cast<std::size_t>(Key::Count)> keyOwners_{};
   std::array<Selectable*, static_cast<std::size_t>(GamepadButton::Count)> buttonOwners_{};
   Ref<Selectable> selected_;

@@ -1,6 +1,7 @@
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
+#include "platform/input/InputPipeline.h"
 #include "platform/input/SdlInput.h"
 
 namespace rs {
@@ -50,12 +51,12 @@ class SdlInputTest : public ::testing::Test {
 };
 
 TEST_F(SdlInputTest, KeysMapAndBackIsEscape) {
-  sdl_.beginFrame();
+  input_.beginFrame();
   key(SDL_KEYDOWN, SDLK_w);
   key(SDL_KEYDOWN, SDLK_AC_BACK);
   EXPECT_TRUE(input_.getKeyDown(Key::W));
   EXPECT_TRUE(input_.getKeyDown(Key::Escape));
-  sdl_.beginFrame();
+  input_.beginFrame();
   key(SDL_KEYDOWN, SDLK_w, 1);  // auto-repeat is no new press
   EXPECT_FALSE(input_.getKeyDown(Key::W));
   key(SDL_KEYUP, SDLK_ESCAPE);
@@ -64,10 +65,10 @@ TEST_F(SdlInputTest, KeysMapAndBackIsEscape) {
 }
 
 TEST_F(SdlInputTest, LosingTheFocusReleasesHeldKeysAndButtons) {
-  sdl_.beginFrame();
+  input_.beginFrame();
   key(SDL_KEYDOWN, SDLK_w);
   mouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 10, 10);
-  sdl_.beginFrame();
+  input_.beginFrame();
   SDL_Event e{};
   e.type = SDL_WINDOWEVENT;
   e.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
@@ -78,37 +79,46 @@ TEST_F(SdlInputTest, LosingTheFocusReleasesHeldKeysAndButtons) {
 }
 
 TEST_F(SdlInputTest, MouseIsFlippedToBottomLeftAndTouchEchoesAreIgnored) {
-  sdl_.beginFrame();
+  input_.beginFrame();
   mouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 100, 50);
   EXPECT_TRUE(input_.getMouseButtonDown(0));
   EXPECT_EQ(input_.pointerPosition(), Vec2(100.0f, 550.0f));
   mouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 10, 10);
   EXPECT_TRUE(input_.getMouseButton(1));
-  sdl_.beginFrame();
+  input_.beginFrame();
   mouseButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 700, 500, SDL_TOUCH_MOUSEID);
   EXPECT_TRUE(input_.getMouseButton(0));  // the echo of a touch changed nothing
 }
 
 TEST_F(SdlInputTest, FingersBecomeTouchesAndTheFirstIsThePointer) {
-  sdl_.beginFrame();
+  input_.beginFrame();
   finger(SDL_FINGERDOWN, 11, 0.25f, 0.5f);
   finger(SDL_FINGERDOWN, 12, 0.75f, 0.25f);
   ASSERT_EQ(input_.touchCount(), 2u);
   EXPECT_EQ(input_.touch(1).position, Vec2(600.0f, 450.0f));
   EXPECT_TRUE(input_.getMouseButtonDown(0));
   EXPECT_EQ(input_.pointerPosition(), Vec2(200.0f, 300.0f));
-  sdl_.beginFrame();
+  input_.beginFrame();
   finger(SDL_FINGERUP, 12, 0.75f, 0.25f);
   EXPECT_TRUE(input_.getMouseButton(0));  // the second finger is not the pointer
   finger(SDL_FINGERUP, 11, 0.25f, 0.5f);
   EXPECT_TRUE(input_.getMouseButtonUp(0));
 }
 
-TEST_F(SdlInputTest, WithoutASensorTheAccelerometerIsEmulatedFromKeys) {
+TEST_F(SdlInputTest, QueuedEventsArriveAtThePollAndWithoutASensorTheTiltIsEmulated) {
   EXPECT_FALSE(sdl_.hasSensor());
-  sdl_.beginFrame();
-  key(SDL_KEYDOWN, SDLK_RIGHT);
-  for (int i = 0; i < 300; ++i) sdl_.endFrame(1.0f / 60.0f);
+  InputPipeline pipeline(input_);
+  pipeline.addBackend(sdl_);
+  SDL_Event e{};
+  e.type = SDL_KEYDOWN;
+  e.key.keysym.sym = SDLK_RIGHT;
+  sdl_.queue(e);
+  EXPECT_FALSE(input_.getKey(Key::Right));  // not before the frame's input step
+  const InputClock clock{0.0, 1.0f / 60.0f};
+  pipeline.poll(clock);
+  EXPECT_TRUE(input_.getKeyDown(Key::Right));
+  for (int i = 0; i < 300; ++i) pipeline.poll(clock);
+  EXPECT_FALSE(input_.getKeyDown(Key::Right));  // the event was applied once
   EXPECT_TRUE(input_.accelerationEmulated());
   EXPECT_NEAR(input_.acceleration().x, 0.5f, 1e-3f);  // sin 30
 }

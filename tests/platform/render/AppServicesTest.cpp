@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "platform/app/DesktopOptions.h"
 #include "platform/app/HeadlessAppServices.h"
 #include "platform/app/UrlPolicy.h"
 
@@ -40,47 +39,6 @@ TEST(HeadlessAppServicesTest, RecordsWhatTheGameAsked) {
   EXPECT_FALSE(app.quitRequested());
   app.quit();
   EXPECT_TRUE(app.quitRequested());
-}
-
-ParsedArguments parse(std::initializer_list<const char*> args, DesktopOptions& options) {
-  std::vector<const char*> argv{"rotorstrike"};
-  for (const char* a : args) argv.push_back(a);
-  return parseDesktopArguments(static_cast<int>(argv.size()), argv.data(), options);
-}
-
-TEST(DesktopOptionsTest, ReadsKnownOptionsAndPassesOthersOn) {
-  DesktopOptions o;
-  const ParsedArguments r = parse({"--size", "800x600", "--screenshot", "shot.png", "--scene",
-                                   "level3", "--fps", "30", "--fullscreen", "--no-vsync"},
-                                  o);
-  EXPECT_TRUE(r.error.empty()) << r.error;
-  EXPECT_EQ(o.window.width, 800);
-  EXPECT_EQ(o.window.height, 600);
-  EXPECT_EQ(o.screenshotPath, "shot.png");
-  EXPECT_EQ(o.frameLimit, 30);
-  EXPECT_TRUE(o.window.fullscreen);
-  EXPECT_FALSE(o.window.vsync);
-  EXPECT_EQ(r.unused, (std::vector<std::string>{"--scene", "level3"}));
-}
-
-TEST(DesktopOptionsTest, BadValuesAreNamed) {
-  struct Case {
-    const char* option;
-    const char* value;  // none: the option is last
-    const char* message;
-  };
-  const Case cases[] = {
-      {"--size", "big", "--size expects"},
-      {"--size", "10x10", "--size expects"},
-      {"--fps", "-3", "--fps expects"},
-      {"--screenshot-frame", "0", "--screenshot-frame expects"},
-      {"--screenshot", nullptr, "--screenshot needs a value"},
-  };
-  for (const Case& c : cases) {
-    DesktopOptions o;
-    const ParsedArguments r = c.value ? parse({c.option, c.value}, o) : parse({c.option}, o);
-    EXPECT_NE(r.error.find(c.message), std::string::npos) << r.error;
-  }
 }
 
 }  // namespace

@@ -145,6 +145,23 @@ TEST_F(UiTest, KeyAndGamepadButtonPressTheButtonAndShowAHint) {
   EXPECT_EQ(target_->hits, 2);
 }
 
+TEST_F(UiTest, AKeyHeldOnAButtonWhoseCanvasGoesOffStillLetsGo) {
+  // The forward button held by its key while its canvas is switched off: letting go of the
+  // key must still release it, or the helicopter flies on by itself.
+  Button& forward = button("forward", Vec2(400.0f, 300.0f));
+  forward.key = "e";
+  forward.onRelease.push_back(OperationBinding{targetEntity_, "", "Release", {}});
+  input_.keyDown(Key::E);
+  frame();
+  ASSERT_TRUE(forward.isPressed());
+  canvas_->setEnabled(false);
+  frame();
+  input_.keyUp(Key::E);
+  frame();
+  EXPECT_FALSE(forward.isPressed());
+  EXPECT_EQ(target_->releases, 1);
+}
+
 TEST_F(UiTest, ButtonsSharingAKeyLetOnlyOneTakeIt) {
   // Menu buttons made from one template all carry "return".
   Button& sea = button("sea", Vec2(400.0f, 200.0f));

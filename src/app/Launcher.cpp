@@ -1,0 +1,164 @@
+#include "app/Launcher.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <exception>
+#include <limits>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "app/CommandLine.h"
+#include "app/GameSession.h"
+#include "app/Report.h"
+#include "platform/app/AppServices.h"
+#include "platform/app/DesktopApp.h"
+#include "platform/app/GameFrame.h"
+#include "platform/core/World.h"
+#include "platform/input/InputScript.h"
+#include "platform/prefs/DataDir.h"
+#include "platform/scene/ContentSceneManager.h"
+
+namespace rs {
+
+namespace {
+
+constexpr double kDefaultDt = 1.0 / 60.0;
+constexpr std::int64_t kDefaultFrames = 600;
+
+void complain(const std::string& message) {
+  std::fprintf(stderr, "rotorstrike: %s\n", message.c_str());
+}
+
+SessionSetup sessionSetupFrom(const Options& options) {
+  SessionSetup setup;
+  setup.headless = options.headless;
+  // Headless runs keep nothing unless asked to; the game keeps the player's data by default.
+  if (options.dataDir) {
+    setup.dataDir = std::filesystem::path(*options.dataDir);
+  } else if (!options.headless) {
+    setup.dataDir = defaultDataDir();
+  }
+  setup.contentDir = defaultContentDir();
+  setup.seed = options.seed;
+  setup.heli = options.heli;
+  setup.scheme = options.scheme;
+  setup.tiltSensitivity = options.tiltSensitivity;
+  return setup;
+}
+
+int runHeadless(GameSession& session, const Options& options,
+                std::optional<InputScript> script) {
+  if (script) session.play(std::move(*script));
+  const StartResult started = session.start(options.scene.value_or("0"));
+  if (!started.ok()) {
+    complain(started.error);
+    return started.status;
+  }
+  int status = 0;
+  const double dt = options.dt.value_or(kDefaultDt);
+  const std::int64_t frames = options.frames.value_or(kDefaultFrames);
+  const AppServices& app = *session.app();
+  for (std::int64_t i = 0; i < frames && !app.quitRequested(); ++i) {
+    session.frame().run(dt);
+    if (!session.failedLoads().empty()) {
+      // A run that cannot load a scene it was asked for has failed, whatever comes after.
+      complain(session.failedLoads().front().text());
+      status = 1;
+      break;
+    }
+  }
+  if (options.report) {
+    RunSummary summary;
+    summary.scene = session.sceneName();
+    summary.prefs = session.data().reportEntries();
+    std::string error;
+    if (!writeReport(*options.report, buildReport(session.world(), summary), error)) {
+      complain(error);
+      status = 1;
+    }
+  }
+  return status;
+}
+
+// The world's teardown still reaches the renderer and the window's input: it runs before the
+// window goes, on every way out (a bad scene, an error while running, the end of the game).
+class ClearWorldFirst {
+ public:
+  explicit ClearWorldFirst(World& world) : world_(world) {}
+  ~ClearWorldFirst() { world_.clear(); }
+  ClearWorldFirst(const ClearWorldFirst&) = delete;
+  ClearWorldFirst& operator=(const ClearWorldFirst&) = delete;
+
+ private:
+  World& world_;
+};
+
+int runWindowed(GameSession& session, const Options& options,
+                std::optional<InputScript> script) {
+  DesktopApp app(desktopOptionsFrom(options));
+  app.attach(session.frame());
+  const ClearWorldFirst clearFirst(session.world());
+  // Scripted input works in a window too (demos, screenshots of a given moment).
+  if (script) session.play(std::move(*script));
+  const StartResult started = session.start(options.scene.value_or("0"));
+  if (!started.ok()) {
+    complain(started.error);
+    return started.status;
+  }
+  complain("drawing with " + app.window().glDescription());
+  return app.run(session.frame());
+}
+
+}  // namespace
+
+DesktopOptions desktopOptionsFrom(const Options& options) {
+  DesktopOptions desktop;
+  desktop.window.fullscreen = options.fullscreen;
+  if (options.size) {
+    desktop.window.width = options.size->width;
+    desktop.window.height = options.size->height;
+  }
+  desktop.window.vsync = !options.noVsync;
+  desktop.window.hidden = options.hidden;
+  desktop.window.gles = options.gles;
+  desktop.frameLimit = options.fps.value_or(0);
+  if (options.screenshot) {
+    desktop.screenshotPath = *options.screenshot;
+    if (options.screenshotFrame) {
+      desktop.screenshotFrame = *options.screenshotFrame;
+      if (options.frames) desktop.maxFrames = static_cast<long>(*options.frames);
+    } else if (options.frames && *options.frames > 0) {
+      // The screenshot shows the last frame asked for. A count beyond what an int holds
+      // would wrap negative and never be reached.
+      desktop.screenshotFrame = static_cast<int>(
+          std::min<std::int64_t>(*options.frames, std::numeric_limits<int>::max()));
+    }
+  } else if (options.frames) {
+    desktop.maxFrames = static_cast<long>(*options.frames);
+  }
+  return desktop;
+}
+
+int launch(const Options& options) {
+  std::optional<InputScript> script;
+  if (options.input) {
+    std::string error;
+    script = InputScript::load(*options.input, error);
+    if (!script) {
+      complain(error);
+      return 2;
+    }
+  }
+  try {
+    GameSession session(sessionSetupFrom(options));
+    return options.headless ? runHeadless(session, options, std::move(script))
+                            : runWindowed(session, options, std::move(script));
+  } catch (const std::exception& e) {
+    complain(e.what());
+    return 1;
+  }
+}
+
+}  // namespace rs
