@@ -42,7 +42,8 @@ struct PlayerData::Binding {
   CurrencyController::StoreBinding ledger;
 };
 
-PlayerData::PlayerData(const std::optional<std::filesystem::path>& dataDir, PrefsReporter report) {
+PlayerData::PlayerData(const std::optional<std::filesystem::path>& dataDir,
+                       const PrefsReporter& report) {
   if (dataDir) {
     disk_ = std::make_unique<SqlitePreferences>(*dataDir, report);
     balances_ = std::make_unique<EncryptedPreferences>(

@@ -21,7 +21,7 @@ class PlayerData {
  public:
   // With a data folder: the store on disk there (throws PreferencesError naming the path when
   // it cannot be used). Without one: a store in memory that nothing outlives.
-  PlayerData(const std::optional<std::filesystem::path>& dataDir, PrefsReporter report);
+  PlayerData(const std::optional<std::filesystem::path>& dataDir, const PrefsReporter& report);
   ~PlayerData();
   PlayerData(const PlayerData&) = delete;
   PlayerData& operator=(const PlayerData&) = delete;

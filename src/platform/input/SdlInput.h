@@ -14,8 +14,9 @@
 #include "platform/input/InputSettings.h"
 
 union SDL_Event;
-struct _SDL_GameController;
-struct _SDL_Sensor;
+// SDL's own type names, declared here so the header needs no SDL include.
+struct _SDL_GameController;  // NOLINT(bugprone-reserved-identifier)
+struct _SDL_Sensor;          // NOLINT(bugprone-reserved-identifier)
 
 namespace rs {
 
