@@ -5,6 +5,9 @@
 #include <functional>
 #include <map>
 
+#include "platform/input/InputSettings.h"
+#include "player/HeliChoice.h"
+
 namespace rs {
 
 namespace {
@@ -96,8 +99,8 @@ ParseResult parseCommandLine(const std::vector<std::string_view>& args) {
       if (!value(a, v)) return result;
       std::int64_t n = 0;
       if (!parseInt(v, n) || n < 0) {
-        return fail("--frames needs a whole number of frames (0 or more), not '" +
-                    std::string(v) + "'");
+        return fail("--frames needs a whole number of frames (0 or more), not '" + std::string(v) +
+                    "'");
       }
       o.frames = n;
     } else if (a == "--dt") {
@@ -161,7 +164,7 @@ ParseResult parseCommandLine(const std::vector<std::string_view>& args) {
     } else if (a == "--heli") {
       if (!value(a, v)) return result;
       std::int64_t code = 0;
-      if (!parseInt(v, code) || code < 2 || code > 8) {
+      if (!parseInt(v, code) || code < HeliChoice::kFirstCode || code > HeliChoice::kLastCode) {
         return fail("--heli needs a helicopter code from 2 to 8, not '" + std::string(v) + "'");
       }
       o.heli = static_cast<int>(code);
@@ -177,8 +180,11 @@ ParseResult parseCommandLine(const std::vector<std::string_view>& args) {
     } else if (a == "--tilt-sensitivity") {
       if (!value(a, v)) return result;
       double x = 0;
-      if (!parseSeconds(v, x) || x < 0.1 || x > 5.0) {
-        return fail("--tilt-sensitivity needs a number from 0.1 to 5, not '" + std::string(v) + "'");
+      // Compared as the float it is kept as, once it is known to fit one.
+      if (!parseSeconds(v, x) || std::abs(x) > 1e3 || static_cast<float>(x) < kMinTiltSensitivity ||
+          static_cast<float>(x) > kMaxTiltSensitivity) {
+        return fail("--tilt-sensitivity needs a number from 0.1 to 5, not '" + std::string(v) +
+                    "'");
       }
       o.tiltSensitivity = static_cast<float>(x);
     } else if (a == "--validate-content") {

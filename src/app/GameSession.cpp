@@ -9,6 +9,7 @@
 
 #include "app/Game.h"
 #include "app/demo/DemoScenes.h"
+#include "economy/KeyTable.h"
 #include "platform/app/GameFrame.h"
 #include "platform/app/HeadlessAppServices.h"
 #include "platform/audio/AudioClip.h"
@@ -34,14 +35,13 @@ std::optional<int> sceneIndexOf(const std::string& text) {
   return index;
 }
 
-constexpr const char* kTiltSensitivityKey = "tiltSensitivity";
-
 // How far keys, the mouse and a stick tilt the emulated phone, as the player set it.
 InputSettings tiltSettings(const Preferences& prefs) {
   InputSettings settings;
-  const float stored = prefs.getFloat(kTiltSensitivityKey, 1.0f);
+  const float stored = prefs.getFloat(keys::tiltSensitivity, 1.0f);
   // A store edited by hand must not tilt the phone by nothing or by a mile.
-  settings.tiltSensitivity = std::isfinite(stored) ? std::clamp(stored, 0.1f, 5.0f) : 1.0f;
+  settings.tiltSensitivity =
+      std::isfinite(stored) ? std::clamp(stored, kMinTiltSensitivity, kMaxTiltSensitivity) : 1.0f;
   return settings;
 }
 
@@ -94,8 +94,9 @@ GameSession::GameSession(const SessionSetup& setup) {
     }
     input_.setScreenSize(Vec2(1280.0f, 720.0f));
     if (setup.heli) HeliChoice::code = *setup.heli;
-    if (setup.scheme) data_->prefs().setInt("controler", *setup.scheme);
-    if (setup.tiltSensitivity) data_->prefs().setFloat(kTiltSensitivityKey, *setup.tiltSensitivity);
+    if (setup.scheme) data_->prefs().setInt(keys::controler, *setup.scheme);
+    if (setup.tiltSensitivity)
+      data_->prefs().setFloat(keys::tiltSensitivity, *setup.tiltSensitivity);
     // One UI system for the whole run; it takes each frame's presses in the input step.
     ensureUiSystem(world);
 

@@ -7,6 +7,10 @@
 
 namespace rs {
 
+// The range of the player's tilt sensitivity setting.
+inline constexpr float kMinTiltSensitivity = 0.1f;
+inline constexpr float kMaxTiltSensitivity = 5.0f;
+
 struct InputSettings {
   // Use the device's accelerometer when it has one.
   bool useSensor = true;
