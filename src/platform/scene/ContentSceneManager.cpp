@@ -161,6 +161,19 @@ void ContentSceneManager::report(const ContentErrors& errors) {
   errors_.append(errors);
 }
 
+void ContentSceneManager::reportAssetProblems() {
+  // Data assets are made when a scene first names them, so their files' problems turn up
+  // during loads: each is reported once, like the scene's own.
+  const std::vector<ContentError>& all = library_.errors().list();
+  if (assetProblemsReported_ >= all.size()) return;
+  ContentErrors fresh;
+  for (std::size_t i = assetProblemsReported_; i < all.size(); ++i) {
+    fresh.add(all[i].file, all[i].pos, all[i].message);
+  }
+  assetProblemsReported_ = all.size();
+  report(fresh);
+}
+
 void ContentSceneManager::unload(int index) {
   detachKept();
   destroyRoots([index](const Entity& e) { return e.scene() == index; });
@@ -225,6 +238,7 @@ void ContentSceneManager::tick() {
     ContentErrors errors;
     if (!place(r.index, r.mode, set, errors)) recordFailure(r.index, {}, errors);
     report(errors);
+    reportAssetProblems();
   }
 
   // Background work that is ready, oldest first.
@@ -241,6 +255,7 @@ void ContentSceneManager::tick() {
     ContentErrors errors;
     const bool placed = place(job->index(), job->mode(), job->set(), errors);
     report(errors);
+    reportAssetProblems();
     if (placed) {
       job->markDone();
     } else {

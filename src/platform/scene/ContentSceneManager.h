@@ -94,6 +94,8 @@ class ContentSceneManager : public SceneManager {
   void unloadAllButKept();
   void destroyRoots(const std::function<bool(const Entity&)>& doomed);
   void report(const ContentErrors& errors);
+  // Logs the data-asset problems the library met since the last report.
+  void reportAssetProblems();
 
   World& world_;
   ContentLibrary& library_;
@@ -104,6 +106,7 @@ class ContentSceneManager : public SceneManager {
   // Kept entities that still have to leave their parent.
   std::vector<Ref<Entity>> detach_;
   ContentErrors errors_;
+  std::size_t assetProblemsReported_ = 0;  // of the library's data-asset problems
   std::vector<FailedLoad> failedLoads_;
   BackgroundReads reads_ = BackgroundReads::WhileFramesRun;
   TemplateCache templates_;

@@ -43,8 +43,8 @@ Reports reportsFor(const Registry& registry, const ContentFolder& folder) {
     scenes.loadScene(0);
     scenes.tick();
     world.runFrame(1.0 / 60.0);
+    // What the loader reports: the scene's problems and those of the data assets it named.
     for (const ContentError& e : scenes.errors().list()) out.loader.push_back(e.text());
-    for (const ContentError& e : library.errors().list()) out.loader.push_back(e.text());
     world.clear();
     world.services().scenes = nullptr;
   }

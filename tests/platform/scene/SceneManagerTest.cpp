@@ -178,5 +178,28 @@ TEST_F(SceneManagerTest, AnUnreadableSceneFileFailsAndKeepsTheCurrentScene) {
   EXPECT_EQ(manager->activeSceneIndex(), 0);
 }
 
+// A data asset with a bad value is made when a scene first names it: the game's log says so
+// once, as the content check would, and the scene still loads.
+TEST_F(SceneManagerTest, ADataAssetProblemMetDuringALoadIsLoggedOnce) {
+  folder.write("data/probes.json", R"({"ProbeData": {"Gun": {"power": 1e12}}})");
+  folder.write("scenes/Sea.json", R"({"entities": [{"name": "Water",
+      "components": {"Probe": {"data": "Gun"}}}]})");
+  manager->loadScene(2);
+  manager->tick();
+  manager->loadScene(2);
+  manager->tick();
+  EXPECT_NE(world.find("Water"), nullptr);
+  int logged = 0;
+  for (const std::string& line : world.log().lines()) {
+    if (line.rfind("content: data/probes.json:1:", 0) == 0 &&
+        line.find("power") != std::string::npos) {
+      ++logged;
+    }
+  }
+  EXPECT_EQ(logged, 1);
+  ASSERT_FALSE(manager->errors().empty());
+  EXPECT_EQ(manager->errors().list()[0].file, "data/probes.json");
+}
+
 }  // namespace
 }  // namespace rs::test
