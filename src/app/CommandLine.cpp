@@ -199,6 +199,11 @@ ParseResult parseCommandLine(const std::vector<std::string_view>& args) {
     }
   }
   if (o.windowed && o.fullscreen) return fail("--windowed and --fullscreen exclude each other");
+  // Without a window nothing is drawn: a picture asked for could only be missing.
+  if (o.headless && (o.screenshot || o.screenshotFrame)) {
+    return fail(
+        "--screenshot needs a window; leave out --headless (add --hidden to keep it off screen)");
+  }
   return result;
 }
 

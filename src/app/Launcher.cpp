@@ -48,8 +48,20 @@ SessionSetup sessionSetupFrom(const Options& options) {
   return setup;
 }
 
-int runHeadless(GameSession& session, const Options& options,
-                std::optional<InputScript> script) {
+// The run's report, when --report asked for one. False, with the reason printed, when it
+// cannot be written.
+bool writeReportIfAsked(GameSession& session, const Options& options) {
+  if (!options.report) return true;
+  RunSummary summary;
+  summary.scene = session.sceneName();
+  summary.prefs = session.data().reportEntries();
+  std::string error;
+  if (writeReport(*options.report, buildReport(session.world(), summary), error)) return true;
+  complain(error);
+  return false;
+}
+
+int runHeadless(GameSession& session, const Options& options, std::optional<InputScript> script) {
   if (script) session.play(std::move(*script));
   const StartResult started = session.start(options.scene.value_or("0"));
   if (!started.ok()) {
@@ -69,16 +81,7 @@ int runHeadless(GameSession& session, const Options& options,
       break;
     }
   }
-  if (options.report) {
-    RunSummary summary;
-    summary.scene = session.sceneName();
-    summary.prefs = session.data().reportEntries();
-    std::string error;
-    if (!writeReport(*options.report, buildReport(session.world(), summary), error)) {
-      complain(error);
-      status = 1;
-    }
-  }
+  if (!writeReportIfAsked(session, options)) status = 1;
   return status;
 }
 
@@ -95,8 +98,7 @@ class ClearWorldFirst {
   World& world_;
 };
 
-int runWindowed(GameSession& session, const Options& options,
-                std::optional<InputScript> script) {
+int runWindowed(GameSession& session, const Options& options, std::optional<InputScript> script) {
   DesktopApp app(desktopOptionsFrom(options));
   app.attach(session.frame());
   const ClearWorldFirst clearFirst(session.world());
@@ -108,7 +110,10 @@ int runWindowed(GameSession& session, const Options& options,
     return started.status;
   }
   complain("drawing with " + app.window().glDescription());
-  return app.run(session.frame());
+  const int status = app.run(session.frame());
+  // The world as the last frame left it, before the teardown clears it.
+  if (!writeReportIfAsked(session, options)) return 1;
+  return status;
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ ParseResult parse(std::initializer_list<std::string_view> args) {
 TEST(CommandLine, ReadsEveryOption) {
   const ParseResult r = parse({"--headless", "--scene", "Sea", "--frames", "120", "--dt", "0.02",
                                "--seed", "7", "--input", "in.json", "--data-dir", "/tmp/d",
-                               "--report", "r.json", "--screenshot", "s.png", "--fullscreen"});
+                               "--report", "r.json", "--fullscreen"});
   ASSERT_TRUE(r.ok()) << r.error;
   const Options& o = r.options;
   EXPECT_TRUE(o.headless);
@@ -24,7 +24,6 @@ TEST(CommandLine, ReadsEveryOption) {
   EXPECT_EQ(o.input, "in.json");
   EXPECT_EQ(o.dataDir, "/tmp/d");
   EXPECT_EQ(o.report, "r.json");
-  EXPECT_EQ(o.screenshot, "s.png");
   EXPECT_TRUE(o.fullscreen);
 }
 
@@ -83,6 +82,8 @@ TEST(CommandLine, BadArgumentsNameWhatIsWrong) {
       {{"--fps", "-3"}, "--fps expects"},
       {{"--screenshot-frame", "0"}, "--screenshot-frame expects"},
       {{"--screenshot"}, "--screenshot needs a value"},
+      {{"--headless", "--screenshot", "s.png"}, "--screenshot needs a window"},
+      {{"--screenshot-frame", "5", "--headless"}, "--screenshot needs a window"},
   };
   for (const Case& c : cases) {
     const ParseResult r = parseCommandLine(c.args);

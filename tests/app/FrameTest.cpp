@@ -125,7 +125,8 @@ TEST(FrameInput, AScriptAndTheWindowsDevicesFlyTheSameWay) {
 
 TEST(FrameInput, APressMovesTheHelicopterInTheFirstFrameWithAPhysicsStep) {
   // At 60 frames a second and 50 physics steps, every sixth frame runs none.
-  for (const int pressFrame : {30, 31}) {
+  // Frame 1 also starts the helicopter, whose start resets its command: the press survives it.
+  for (const int pressFrame : {1, 30, 31}) {
     SCOPED_TRACE("pressed in frame " + std::to_string(pressFrame));
     GameSession session(seaFlight());
     session.play(scriptOf({{pressFrame, "E", SDLK_e, true}}));

@@ -1,10 +1,13 @@
-// The game itself in a real window (under Xvfb with Mesa): its screenshot shows the level.
+// The game itself in a real window (under Xvfb with Mesa): its screenshot shows the level, and
+// its report tells what a script would need of it.
 #include <gtest/gtest.h>
 #include <stb_image.h>
 #include <sys/wait.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <set>
 #include <string>
 
@@ -17,10 +20,12 @@ TEST(GameScreenshot, ShowsTheSeaLevel) {
   fs::remove_all(dir);
   fs::create_directories(dir);
   const fs::path png = dir / "level.png";
+  const fs::path report = dir / "report.json";
   const std::string command = std::string(XVFB_RUN) + " -a -s \"-screen 0 1280x720x24\" " +
                               ROTORSTRIKE_EXE + " --windowed --scene Level1 --frames 20" +
                               " --data-dir " + (dir / "data").string() + " --screenshot " +
-                              png.string() + " >" + (dir / "out.txt").string() + " 2>&1";
+                              png.string() + " --report " + report.string() + " >" +
+                              (dir / "out.txt").string() + " 2>&1";
   const int status = std::system(command.c_str());
   ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << command;
 
@@ -42,6 +47,11 @@ TEST(GameScreenshot, ShowsTheSeaLevel) {
   stbi_image_free(pixels);
   EXPECT_GT(colours.size(), 50u);
   EXPECT_NE(topBlue, bottomBlue);
+
+  std::ifstream in(report);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_NE(text.find("\"scene\": \"Level1\""), std::string::npos) << text.substr(0, 200);
+  EXPECT_NE(text.find("\"frames\": 20"), std::string::npos) << text.substr(0, 200);
   fs::remove_all(dir);
 }
 

@@ -48,7 +48,7 @@ while IFS= read -r file; do
     line_no=$((line_no + 1))
     [[ "$line" == \#* ]] || continue
     if [[ "$own" != platform/* ]] && [[ "$line" =~ $host_only ]]; then
-      complain "src/$rel:$line_no: game code includes a host library header: $line"
+      complain "src/$rel:$line_no: game code includes a library header that only src/platform/ may: $line"
       continue
     fi
     [[ "$line" =~ ^#[[:space:]]*include[[:space:]]*\"([^\"]+)\" ]] || continue
@@ -67,8 +67,9 @@ while IFS= read -r file; do
 done < <(find "$src" -type f \( -name '*.h' -o -name '*.cpp' \) | sort)
 
 if (( faults > 0 )); then
-  echo "layers: $faults include(s) break the layer order; move the shared declarations into a" \
-       "small header of the lower folder" >&2
+  echo "layers: $faults include(s) break the layer order (tools/layers/layers.txt). What a lower" \
+       "folder shares with a higher one belongs in a small header of the lower folder; the game" \
+       "reaches the libraries through the platform's headers." >&2
   exit 1
 fi
 echo "layers: every include keeps the layer order"

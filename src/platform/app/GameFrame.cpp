@@ -23,7 +23,7 @@ void GameFrame::run(double realSeconds, bool standStill) {
   realTime_ += realSeconds;
 
   // Input and the simulation, in the world's frame order: this frame's input (pollInput,
-  // once the frame's clock has moved), the widgets' presses, starts, physics steps, frame
+  // once the frame's clock has moved), starts, the widgets' presses, physics steps, frame
   // hooks, sequences, after-frame hooks, end-of-frame destruction. Standing still, physics,
   // timers and sequences wait, and the game's own time scale is left alone.
   world_.runFrame(standStill ? 0.0 : realSeconds);

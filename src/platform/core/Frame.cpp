@@ -32,12 +32,14 @@ void World::runFrame(double realDeltaSeconds) {
   t.unscaledTime_ += unscaled;
 
   // Input first, with the clock already at this frame: scripted events fall due by the time
-  // the frame reaches. Widgets take their presses before anything simulates, so a button
-  // pressed now moves the helicopter in this frame's physics steps.
+  // the frame reaches, and starts read the devices as they are now.
   if (inputPoller_) inputPoller_->pollInput(*this);
-  if (inputRouter_) inputRouter_->routeInput(*this);
   // Components enabled since the last frame start before their first hook.
   runStarts();
+  // Widgets take their presses once everything has started (a start that resets a command
+  // cannot eat a press) and before anything simulates, so a button pressed now moves the
+  // helicopter in this frame's physics steps.
+  if (inputRouter_) inputRouter_->routeInput(*this);
   // Fixed steps of scaled time: physics-step hooks, the physics world, its events.
   fixedPhase();
   forEachRunning([](Component& c) { c.update(); });

@@ -43,8 +43,9 @@ class InputPoller {
   virtual void pollInput(World& world) = 0;
 };
 
-// Takes the input just polled, before starts and physics steps, so that a press reaches the
-// physics steps of the frame it was polled in (the widgets: pointers and keys to buttons).
+// Takes the input just polled, after starts and before the physics steps, so that a press
+// reaches the physics steps of the frame it was polled in (the widgets: pointers and keys to
+// buttons).
 class InputRouter {
  public:
   virtual ~InputRouter() = default;
@@ -77,8 +78,9 @@ class World {
   // Stepped once per physics step, after every component's fixedUpdate.
   void setFixedStepper(FixedStepper* stepper) { stepper_ = stepper; }
 
-  // Runs one frame of `realDeltaSeconds` real time. The order: input (polled, then routed),
-  // start, physics steps, update, sequences and invocations, lateUpdate, destruction.
+  // Runs one frame of `realDeltaSeconds` real time. The order: input polled, start, input
+  // routed to the widgets, physics steps, update, sequences and invocations, lateUpdate,
+  // destruction.
   void runFrame(double realDeltaSeconds);
   // Runs onGui of every active component, in creation order (after rendering).
   void runGuiPass();

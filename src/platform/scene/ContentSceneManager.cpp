@@ -197,14 +197,18 @@ void ContentSceneManager::destroyRoots(const std::function<bool(const Entity&)>&
   }
 }
 
-bool ContentSceneManager::place(int index, LoadMode mode, ContentSet& set,
-                                ContentErrors& errors) {
+bool ContentSceneManager::place(int index, LoadMode mode, ContentSet& set, ContentErrors& errors) {
   const SceneEntry& entry = *list_.at(index);
   // A scene file that cannot be read or parsed builds nothing: keep the scene that is up
   // rather than swap it for an empty world.
-  if (!set.load(library_.files(), entry.file, errors)) {
+  // So does a scene that misses a file it needs (its map, an include, a template): it is not
+  // the scene asked for. Everything is read before anything is torn down.
+  if (set.load(library_.files(), entry.file, errors)) {
+    set.gather(library_.files(), entry.file, errors);
+  }
+  if (!set.everyFileRead()) {
     world_.log().write("LoadScene: scene " + std::to_string(index) + " ('" + entry.name +
-                       "') cannot be read; the current scene stays");
+                       "') or a file it needs cannot be read; the current scene stays");
     return false;
   }
   if (mode == LoadMode::Single) {

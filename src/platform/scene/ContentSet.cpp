@@ -38,6 +38,13 @@ const ContentDocument* ContentSet::addText(const std::string& path, std::string_
   return result;
 }
 
+bool ContentSet::everyFileRead() const {
+  for (const auto& [path, doc] : docs_) {
+    if (!doc->ok) return false;
+  }
+  return true;
+}
+
 namespace {
 
 void visitTemplates(const ContentNode& node, const std::function<void(const ContentNode&)>& visit,

@@ -41,6 +41,8 @@ class ContentSet {
               const std::function<void(std::size_t, std::size_t)>& progress = {});
 
   std::size_t size() const { return docs_.size(); }
+  // False when some file asked for could not be read or parsed.
+  bool everyFileRead() const;
 
  private:
   std::map<std::string, std::unique_ptr<ContentDocument>, std::less<>> docs_;

@@ -1,7 +1,7 @@
 #pragma once
-// Runs the widgets of a world: in the frame's input step, before starts and physics steps, it
-// lays out every shown canvas, routes the mouse and every touch to the topmost widget under
-// it and hands keys and gamepad buttons to the widgets that own them, so a press reaches the
+// Runs the widgets of a world: after the frame's starts and before its physics steps, it lays
+// out every shown canvas, routes the mouse and every touch to the topmost widget under it and
+// hands keys and gamepad buttons to the widgets that own them, so a press reaches the
 // physics steps of the frame it was polled in. In the GUI pass it draws the canvases in order
 // through the renderer's Canvas. One per world, on an entity kept across loads.
 

@@ -178,6 +178,36 @@ TEST_F(SceneManagerTest, AnUnreadableSceneFileFailsAndKeepsTheCurrentScene) {
   EXPECT_EQ(manager->activeSceneIndex(), 0);
 }
 
+// A scene whose map, include or template cannot be read is not the scene asked for: the load
+// fails where the file is named, and the scene that is up stays, as for its own file.
+TEST_F(SceneManagerTest, ASceneMissingAFileItNeedsFailsAndKeepsTheCurrentScene) {
+  const struct {
+    const char* what;
+    const char* scene;
+  } cases[] = {
+      {"map", R"({"map": "maps/Gone.json", "entities": [{"name": "Water"}]})"},
+      {"include", R"({"includes": ["common/Gone.json"], "entities": [{"name": "Water"}]})"},
+      {"template", R"({"entities": [{"name": "Water"}, {"template": "templates/Gone.json"}]})"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    folder.write("scenes/Sea.json", c.scene);
+    manager->loadScene(0);
+    manager->tick();
+    manager->loadScene(2);
+    manager->tick();
+    EXPECT_NE(world.find("Menu"), nullptr);
+    EXPECT_EQ(world.find("Water"), nullptr);
+    EXPECT_EQ(manager->activeSceneIndex(), 0);
+    ASSERT_FALSE(manager->failedLoads().empty());
+    const ContentErrors& errors = manager->failedLoads().back().errors;
+    ASSERT_FALSE(errors.empty());
+    EXPECT_EQ(errors.list()[0].file, "scenes/Sea.json");
+    EXPECT_NE(errors.list()[0].text().find("Gone.json"), std::string::npos)
+        << errors.list()[0].text();
+  }
+}
+
 // A data asset with a bad value is made when a scene first names it: the game's log says so
 // once, as the content check would, and the scene still loads.
 TEST_F(SceneManagerTest, ADataAssetProblemMetDuringALoadIsLoggedOnce) {
