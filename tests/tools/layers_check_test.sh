@@ -14,11 +14,14 @@ printf '#pragma once\n' >"$tree/player/Heli.h"
 printf '#include "mission/Hud.h"\n' >>"$tree/player/Heli.h"       # up from player
 printf '#include <SDL2/SDL.h>\n' >>"$tree/mission/Hud.h"           # host library in the game
 printf '#include "player/Heli.h"\n' >>"$tree/platform/core/World.h" # game from the host
+printf '  #include "mission/Hud.h"\n#include "../mission/Hud.h"\n#include "SDL2/SDL.h"\n' \
+  >>"$tree/player/Heli.h"                                             # hidden ways up
 mkdir -p "$tree/newfolder" && printf '#pragma once\n' >"$tree/newfolder/X.h"
 if out="$("$check" "$tree" 2>&1)"; then
   echo "a tree out of order passed"; exit 1
 fi
-for expected in "player/Heli.h:2" "mission/Hud.h:3" "platform/core/World.h:2" "newfolder has no rank"; do
+for expected in "player/Heli.h:2" "player/Heli.h:3" "player/Heli.h:4" "player/Heli.h:5" \
+    "mission/Hud.h:3" "platform/core/World.h:2" "newfolder has no rank"; do
   grep -q "$expected" <<<"$out" || { echo "not reported: $expected"; echo "$out"; exit 1; }
 done
 echo "layers check: ok"

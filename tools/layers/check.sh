@@ -26,7 +26,7 @@ folder_of() {
 }
 
 # Headers of the libraries that stay inside the platform.
-host_only='^#[[:space:]]*include[[:space:]]*<(SDL2?/|SDL\.h|epoxy/|GL/|GLES|EGL/|bullet/|btBullet|Bullet|AL/|al\.h|alc\.h|sqlite3\.h|sodium)'
+host_only='^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"](SDL2?/|SDL\.h|epoxy/|GL/|GLES|EGL/|bullet/|btBullet|Bullet|AL/|al\.h|alc\.h|sqlite3\.h|sodium)'
 
 faults=0
 complain() {
@@ -46,13 +46,17 @@ while IFS= read -r file; do
   line_no=0
   while IFS= read -r line; do
     line_no=$((line_no + 1))
-    [[ "$line" == \#* ]] || continue
+    [[ "$line" =~ ^[[:space:]]*# ]] || continue
     if [[ "$own" != platform/* ]] && [[ "$line" =~ $host_only ]]; then
       complain "src/$rel:$line_no: game code includes a library header that only src/platform/ may: $line"
       continue
     fi
-    [[ "$line" =~ ^#[[:space:]]*include[[:space:]]*\"([^\"]+)\" ]] || continue
+    [[ "$line" =~ ^[[:space:]]*#[[:space:]]*include[[:space:]]*\"([^\"]+)\" ]] || continue
     target_path="${BASH_REMATCH[1]}"
+    if [[ "$target_path" == *..* ]]; then
+      complain "src/$rel:$line_no: includes $target_path; name it from src/ instead"
+      continue
+    fi
     [[ "$target_path" == */* ]] || continue  # a file beside this one
     target="$(folder_of "$target_path")"
     [[ "$target" == "$own" ]] && continue

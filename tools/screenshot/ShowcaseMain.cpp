@@ -12,6 +12,7 @@
 #include "app/CommandLine.h"
 #include "app/Launcher.h"
 #include "platform/app/DesktopApp.h"
+#include "platform/core/Entity.h"
 #include "platform/core/Registry.h"
 #include "platform/core/World.h"
 #include "platform/render/RegisterRender.h"

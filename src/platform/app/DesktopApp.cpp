@@ -8,6 +8,7 @@
 
 #include "platform/app/Screenshot.h"
 #include "platform/app/UrlPolicy.h"
+#include "platform/render/gl/GlRenderer.h"
 #include "platform/core/World.h"
 
 namespace rs {

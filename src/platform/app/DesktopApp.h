@@ -21,10 +21,12 @@
 #include "platform/app/GameFrame.h"
 #include "platform/input/Input.h"
 #include "platform/input/SdlInput.h"
-#include "platform/render/gl/GlRenderer.h"
 #include "platform/window/Window.h"
 
 namespace rs {
+
+// Kept out of this header so code above the platform sees no GL.
+class GlRenderer;
 
 class World;
 

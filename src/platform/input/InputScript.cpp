@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "platform/core/Entity.h"
+#include "platform/core/NumberText.h"
 
 namespace rs {
 
@@ -30,11 +31,7 @@ std::string shown(const Json& v) {
 
 std::string quoted(const char* name) { return std::string("\"") + name + "\""; }
 
-std::string range(double low, double high) {
-  std::ostringstream s;
-  s << low << " to " << high;
-  return s.str();
-}
+std::string range(double low, double high) { return numberText(low) + " to " + numberText(high); }
 
 // A finite number within [low, high], checked as a double before anything converts it.
 double number(const Json& v, const std::string& what, double low, double high) {

@@ -101,8 +101,10 @@ ContentSceneManager::~ContentSceneManager() {
 
 void ContentSceneManager::loadScene(int index, LoadMode mode) {
   if (!list_.at(index) || list_.at(index)->file.empty()) {
-    world_.log().write("LoadScene: no scene " + std::to_string(index) + " in the scene list (" +
-                       std::to_string(list_.count()) + " scenes)");
+    const std::string why = "no scene " + std::to_string(index) + " in the scene list (" +
+                            std::to_string(list_.count()) + " scenes)";
+    world_.log().write("LoadScene: " + why);
+    recordMissing(std::to_string(index), why);
     return;
   }
   requests_.push_back(Request{index, mode});
@@ -111,7 +113,9 @@ void ContentSceneManager::loadScene(int index, LoadMode mode) {
 void ContentSceneManager::loadScene(std::string_view name, LoadMode mode) {
   const int index = list_.indexOf(name);
   if (index < 0) {
-    world_.log().write("LoadScene: no scene named '" + std::string(name) + "' in the scene list");
+    const std::string why = "no scene named '" + std::string(name) + "' in the scene list";
+    world_.log().write("LoadScene: " + why);
+    recordMissing(std::string(name), why);
     return;
   }
   loadScene(index, mode);
@@ -121,8 +125,10 @@ std::shared_ptr<SceneLoad> ContentSceneManager::loadSceneAsync(int index, LoadMo
   auto job = std::make_shared<Job>(index, mode, false);
   const SceneEntry* entry = list_.at(index);
   if (!entry || entry->file.empty()) {
-    world_.log().write("LoadSceneAsync: no scene " + std::to_string(index) +
-                       " in the scene list (" + std::to_string(list_.count()) + " scenes)");
+    const std::string why = "no scene " + std::to_string(index) + " in the scene list (" +
+                            std::to_string(list_.count()) + " scenes)";
+    world_.log().write("LoadSceneAsync: " + why);
+    recordMissing(std::to_string(index), why);
     job->markFailed();
     return job;
   }
@@ -221,6 +227,14 @@ bool ContentSceneManager::place(int index, LoadMode mode, ContentSet& set, Conte
   builder.buildScene(entry.file, index);
   builder.finish(true);
   return true;
+}
+
+void ContentSceneManager::recordMissing(std::string scene, const std::string& why) {
+  // Asked for a scene the list does not have: as failed as one that cannot be read.
+  FailedLoad failure;
+  failure.scene = std::move(scene);
+  failure.errors.add(kSceneListFile, SourcePos{}, why);
+  failedLoads_.push_back(std::move(failure));
 }
 
 void ContentSceneManager::recordFailure(int index, const ContentErrors& readErrors,

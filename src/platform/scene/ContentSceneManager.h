@@ -39,8 +39,8 @@ class World;
 
 // How background loads read their files.
 enum class BackgroundReads {
-  WhileFramesRun,   // on a worker thread; frames (and a progress bar) go on meanwhile
-  AtOnce,           // before the caller can poll the load: the same frames every run
+  WhileFramesRun,  // on a worker thread; frames (and a progress bar) go on meanwhile
+  AtOnce,          // before the caller can poll the load: the same frames every run
 };
 
 // A load that could not read its scene; the scene that was up stayed.
@@ -88,6 +88,8 @@ class ContentSceneManager : public SceneManager {
 
   // False, with the scene left as it was, when the scene file cannot be read or parsed.
   bool place(int index, LoadMode mode, ContentSet& set, ContentErrors& errors);
+  // A request for a scene the list does not have.
+  void recordMissing(std::string scene, const std::string& why);
   void recordFailure(int index, const ContentErrors& readErrors, const ContentErrors& errors);
   void detachKept();
   void unload(int index);

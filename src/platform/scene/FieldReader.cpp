@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "platform/core/Entity.h"
+#include "platform/core/NumberText.h"
 
 namespace rs {
 
@@ -20,17 +21,6 @@ bool fail(FieldProblem& problem, const ContentNode& at, std::string message) {
 bool expected(FieldProblem& problem, const ContentNode& at, std::string_view what) {
   return fail(problem, at,
               "wrong type: expected " + std::string(what) + ", found " + std::string(describe(at)));
-}
-
-// Whole numbers as such ("1025", "1000000"); others in short scientific form ("0.25", "1e+39").
-std::string numberText(double v) {
-  char text[32];
-  if (std::isfinite(v) && std::abs(v) < 1e15 && v == std::floor(v)) {
-    std::snprintf(text, sizeof text, "%.0f", v);
-  } else {
-    std::snprintf(text, sizeof text, "%.6g", v);
-  }
-  return text;
 }
 
 bool readNumbers(const ContentNode& value, float* out, std::size_t minCount, std::size_t maxCount,

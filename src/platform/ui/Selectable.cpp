@@ -177,6 +177,13 @@ void Selectable::pollKeys() {
   }
 }
 
+void Selectable::letGoOfKeys() {
+  if (!keyHeld_ && !buttonHeld_) return;
+  keyHeld_ = false;
+  buttonHeld_ = false;
+  if (!isPressed()) released();
+}
+
 std::string_view Selectable::hintText() const {
   const Input* input = services().input;
   if (input && input->gamepadConnected() && !buttonHint_.empty()) {

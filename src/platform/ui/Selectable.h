@@ -82,6 +82,8 @@ class Selectable : public Component, public PointerHandler {
   friend class UiSystem;
   void applyTint();
   void pollKeys();
+  // Releases, without a click, what its key or gamepad button holds down.
+  void letGoOfKeys();
   void parseNames();
 
   // Parsed forms of `key` and `gamepadButton`, refreshed when those change.

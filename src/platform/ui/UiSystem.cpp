@@ -463,7 +463,23 @@ void UiSystem::onGui() {
 }
 
 void UiSystem::onDisable() {
-  if (world().inputRouter() == this) world().setInputRouter(nullptr);
+  if (world().inputRouter() == this) {
+    // Another UI system (a scene's own, or the one kept across loads) takes the widgets'
+    // input over, so no scene change leaves the buttons deaf.
+    world().setInputRouter(nullptr);
+    for (Component* c : world().components()) {
+      auto* other = dynamic_cast<UiSystem*>(c);
+      if (other && other != this && !other->destroyed() && other->isActiveAndEnabled()) {
+        world().setInputRouter(other);
+        break;
+      }
+    }
+  }
+  // Keys held on widgets are let go of now: their release would not reach them while the
+  // system is off, and a flight button must not stay pressed.
+  for (const Ref<Selectable>& ref : held_) {
+    if (Selectable* s = ref.get()) s->letGoOfKeys();
+  }
   // Let go of every pointer so no widget stays pressed while the system is off.
   for (Pointer& p : pointers_) {
     p.clickCancelled = true;

@@ -128,7 +128,7 @@ TEST(InputScript, RejectsBadFilesNamingTheEventAndWhatWasExpected) {
       {R"({"events": [{"at": 0, "type": "call", "entity": "A"}]})", "operation"},
       {R"([{"at": 0, "type": "call", "entity": "", "operation": "Go"}])", "\"entity\" must not be empty"},
       {R"([{"at": 0, "type": "call", "entity": "A", "operation": "Go", "argument": 3000000000}])",
-       "\"argument\""},
+       "from -2147483648 to 2147483647"},
       {R"([{"at": 0, "type": "call", "entity": "A", "operation": "Go", "argument": 1e300}])",
        "\"argument\""},
       {R"([{"at": 0, "type": "call", "entity": "A", "operation": "Go", "argument": [1]}])",

@@ -13,6 +13,7 @@
 #include "platform/core/World.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Canvas.h"
+#include "platform/render/gl/GlRenderer.h"
 #include "platform/render/RegisterRender.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Terrain.h"

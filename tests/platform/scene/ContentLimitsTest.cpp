@@ -89,6 +89,8 @@ TEST_F(ContentLimits, LoaderAndValidatorReportTheSameProblem) {
        "Gauge.cells: expected 2 to 1025, found 1"},
       {"narrowed float", {{scene, fieldsOf("Gauge", "\"rate\": 10.5")}}, "s.json:3:",
        "Gauge.rate: expected 0 to 10, found 10.5"},
+      {"just past the limit", {{scene, fieldsOf("Gauge", "\"rate\": 10.0000004")}}, "s.json:3:",
+       "Gauge.rate: expected 0 to 10, found 10.0000004"},
       {"list too long", {{scene, fieldsOf("Gauge", "\"marks\": [1, 2, 3, 4, 5]")}}, "s.json:3:",
        "Gauge.marks: expected at most 4 items, found 5"},
       {"list item", {{scene, fieldsOf("Gauge", "\"marks\": [1, 10]")}}, "s.json:3:",

@@ -208,6 +208,23 @@ TEST_F(SceneManagerTest, ASceneMissingAFileItNeedsFailsAndKeepsTheCurrentScene) 
   }
 }
 
+// Asking for a scene the list does not have fails like an unreadable one, so a run or the
+// window can say so, and the scene that is up stays.
+TEST_F(SceneManagerTest, ARequestForASceneTheListDoesNotHaveIsAFailedLoad) {
+  manager->loadScene(0);
+  manager->tick();
+  manager->loadScene(99);
+  manager->loadScene("Nowhere");
+  EXPECT_TRUE(manager->loadSceneAsync(-1)->failed());
+  manager->tick();
+  EXPECT_NE(world.find("Menu"), nullptr);
+  ASSERT_EQ(manager->failedLoads().size(), 3u);
+  EXPECT_EQ(manager->failedLoads()[0].scene, "99");
+  EXPECT_EQ(manager->failedLoads()[1].scene, "Nowhere");
+  EXPECT_NE(manager->failedLoads()[1].text().find("no scene named 'Nowhere'"), std::string::npos)
+      << manager->failedLoads()[1].text();
+}
+
 // A data asset with a bad value is made when a scene first names it: the game's log says so
 // once, as the content check would, and the scene still loads.
 TEST_F(SceneManagerTest, ADataAssetProblemMetDuringALoadIsLoggedOnce) {

@@ -162,6 +162,45 @@ TEST_F(UiTest, AKeyHeldOnAButtonWhoseCanvasGoesOffStillLetsGo) {
   EXPECT_EQ(target_->releases, 1);
 }
 
+TEST_F(UiTest, AKeyHeldWhileTheUiSystemGoesOffLetsGoWithoutAClick) {
+  Button& forward = button("forward", Vec2(400.0f, 300.0f));
+  forward.key = "e";
+  forward.onRelease.push_back(OperationBinding{targetEntity_, "", "Release", {}});
+  input_.keyDown(Key::E);
+  frame();
+  ASSERT_TRUE(forward.isPressed());
+  system_->setEnabled(false);
+  EXPECT_FALSE(forward.isPressed());
+  EXPECT_EQ(target_->releases, 1);
+  input_.keyUp(Key::E);
+  system_->setEnabled(true);
+  frame();
+  EXPECT_EQ(target_->releases, 1);
+  EXPECT_EQ(target_->hits, 0);
+}
+
+TEST_F(UiTest, ASecondUiSystemGoingAwayHandsTheInputBack) {
+  // A scene with a UI system of its own takes the widgets' input; once that scene is gone the
+  // first one must take it again, or no button answers for the rest of the run.
+  Button& fire = button("fire", Vec2(400.0f, 300.0f));
+  fire.key = "space";
+  Entity& sceneUi = world_.createEntity("Scene UI");
+  sceneUi.addComponent<UiSystem>();
+  frame();
+  auto tap = [&] {
+    input_.keyDown(Key::Space);
+    frame();
+    input_.keyUp(Key::Space);
+    frame();
+  };
+  tap();
+  EXPECT_EQ(target_->hits, 1);
+  world_.destroy(sceneUi);
+  frame();
+  tap();
+  EXPECT_EQ(target_->hits, 2);
+}
+
 TEST_F(UiTest, ButtonsSharingAKeyLetOnlyOneTakeIt) {
   // Menu buttons made from one template all carry "return".
   Button& sea = button("sea", Vec2(400.0f, 200.0f));
