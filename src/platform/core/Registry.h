@@ -155,15 +155,19 @@ struct FieldInfo {
   void* in(Asset& a) const { return address(&a); }
 };
 
-// The fields of a registered class, shared by component and asset classes.
+// The name and fields of a registered class, shared by component and asset classes.
 class FieldList {
  public:
+  explicit FieldList(std::string name) : name_(std::move(name)) {}
+
+  const std::string& name() const { return name_; }
   const std::vector<FieldInfo>& fields() const { return fields_; }
   const FieldInfo* field(std::string_view name) const;
 
  private:
   template <class T>
   friend class ClassBuilder;
+  std::string name_;
   std::vector<FieldInfo> fields_;
 };
 
@@ -171,9 +175,8 @@ class ComponentClass : public FieldList {
  public:
   ComponentClass(std::string name, std::type_index type,
                  std::function<std::unique_ptr<Component>()> factory)
-      : name_(std::move(name)), type_(type), factory_(std::move(factory)) {}
+      : FieldList(std::move(name)), type_(type), factory_(std::move(factory)) {}
 
-  const std::string& name() const { return name_; }
   std::type_index type() const { return type_; }
   std::unique_ptr<Component> create() const { return factory_(); }
   const std::vector<OperationInfo>& operations() const { return operations_; }
@@ -183,7 +186,6 @@ class ComponentClass : public FieldList {
   template <class T>
   friend class ClassBuilder;
 
-  std::string name_;
   std::type_index type_;
   std::function<std::unique_ptr<Component>()> factory_;
   std::vector<OperationInfo> operations_;
@@ -194,14 +196,12 @@ class AssetClass : public FieldList {
  public:
   AssetClass(std::string name, std::type_index type,
              std::function<std::shared_ptr<Asset>()> factory)
-      : name_(std::move(name)), type_(type), factory_(std::move(factory)) {}
+      : FieldList(std::move(name)), type_(type), factory_(std::move(factory)) {}
 
-  const std::string& name() const { return name_; }
   std::type_index type() const { return type_; }
   std::shared_ptr<Asset> create() const { return factory_(); }
 
  private:
-  std::string name_;
   std::type_index type_;
   std::function<std::shared_ptr<Asset>()> factory_;
 };
@@ -223,8 +223,8 @@ FieldLimits representableLimits(const FieldType& type);
 template <class T>
 class ClassBuilder {
  public:
-  ClassBuilder(Registry& registry, FieldList& fields, ComponentClass* cls, std::string className)
-      : registry_(registry), fields_(fields), class_(cls), className_(std::move(className)) {}
+  ClassBuilder(Registry& registry, FieldList& fields, ComponentClass* cls)
+      : registry_(registry), fields_(fields), class_(cls) {}
 
   template <class F, class Owner>
   ClassBuilder& field(std::string name, F Owner::*member);
@@ -243,7 +243,6 @@ class ClassBuilder {
   Registry& registry_;
   FieldList& fields_;
   ComponentClass* class_;
-  std::string className_;
 };
 
 class Registry {

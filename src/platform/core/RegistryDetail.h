@@ -275,7 +275,7 @@ template <class T>
 void ClassBuilder<T>::narrow(FieldInfo& f, Within range) const {
   const FieldLimits widest = detail::representableLimits(*f.type);
   if (!(range.min <= range.max) || range.min < widest.min || range.max > widest.max) {
-    detail::badFieldRange(className_, f.name, range);
+    detail::badFieldRange(fields_.name(), f.name, range);
   }
   f.limits.min = range.min;
   f.limits.max = range.max;
@@ -304,7 +304,7 @@ ClassBuilder<T> Registry::add(std::string name) {
   classes_.push_back(std::move(cls));
   byName_[name] = &ref;
   byType_[typeid(T)] = &ref;
-  return ClassBuilder<T>(*this, ref, &ref, std::move(name));
+  return ClassBuilder<T>(*this, ref, &ref);
 }
 
 template <class T>
@@ -317,7 +317,7 @@ ClassBuilder<T> Registry::addAsset(std::string name) {
   assets_.push_back(std::move(cls));
   assetsByName_[name] = &ref;
   assetsByType_[typeid(T)] = &ref;
-  return ClassBuilder<T>(*this, ref, nullptr, std::move(name));
+  return ClassBuilder<T>(*this, ref, nullptr);
 }
 
 template <class E>

@@ -101,10 +101,7 @@ ContentSceneManager::~ContentSceneManager() {
 
 void ContentSceneManager::loadScene(int index, LoadMode mode) {
   if (!list_.at(index) || list_.at(index)->file.empty()) {
-    const std::string why = "no scene " + std::to_string(index) + " in the scene list (" +
-                            std::to_string(list_.count()) + " scenes)";
-    world_.log().write("LoadScene: " + why);
-    recordMissing(std::to_string(index), why);
+    recordMissing("LoadScene", std::to_string(index), noSceneAt(index));
     return;
   }
   requests_.push_back(Request{index, mode});
@@ -113,9 +110,8 @@ void ContentSceneManager::loadScene(int index, LoadMode mode) {
 void ContentSceneManager::loadScene(std::string_view name, LoadMode mode) {
   const int index = list_.indexOf(name);
   if (index < 0) {
-    const std::string why = "no scene named '" + std::string(name) + "' in the scene list";
-    world_.log().write("LoadScene: " + why);
-    recordMissing(std::string(name), why);
+    recordMissing("LoadScene", std::string(name),
+                  "no scene named '" + std::string(name) + "' in the scene list");
     return;
   }
   loadScene(index, mode);
@@ -125,10 +121,7 @@ std::shared_ptr<SceneLoad> ContentSceneManager::loadSceneAsync(int index, LoadMo
   auto job = std::make_shared<Job>(index, mode, false);
   const SceneEntry* entry = list_.at(index);
   if (!entry || entry->file.empty()) {
-    const std::string why = "no scene " + std::to_string(index) + " in the scene list (" +
-                            std::to_string(list_.count()) + " scenes)";
-    world_.log().write("LoadSceneAsync: " + why);
-    recordMissing(std::to_string(index), why);
+    recordMissing("LoadSceneAsync", std::to_string(index), noSceneAt(index));
     job->markFailed();
     return job;
   }
@@ -208,10 +201,9 @@ bool ContentSceneManager::place(int index, LoadMode mode, ContentSet& set, Conte
   // A scene file that cannot be read or parsed builds nothing: keep the scene that is up
   // rather than swap it for an empty world.
   // So does a scene that misses a file it needs (its map, an include, a template): it is not
-  // the scene asked for. Everything is read before anything is torn down.
-  if (set.load(library_.files(), entry.file, errors)) {
-    set.gather(library_.files(), entry.file, errors);
-  }
+  // the scene asked for. Everything is read before anything is torn down (a background load
+  // has read it all already).
+  set.gather(library_.files(), entry.file, errors);
   if (!set.everyFileRead()) {
     world_.log().write("LoadScene: scene " + std::to_string(index) + " ('" + entry.name +
                        "') or a file it needs cannot be read; the current scene stays");
@@ -229,8 +221,15 @@ bool ContentSceneManager::place(int index, LoadMode mode, ContentSet& set, Conte
   return true;
 }
 
-void ContentSceneManager::recordMissing(std::string scene, const std::string& why) {
+std::string ContentSceneManager::noSceneAt(int index) const {
+  return "no scene " + std::to_string(index) + " in the scene list (" +
+         std::to_string(list_.count()) + " scenes)";
+}
+
+void ContentSceneManager::recordMissing(std::string_view caller, std::string scene,
+                                        const std::string& why) {
   // Asked for a scene the list does not have: as failed as one that cannot be read.
+  world_.log().write(std::string(caller) + ": " + why);
   FailedLoad failure;
   failure.scene = std::move(scene);
   failure.errors.add(kSceneListFile, SourcePos{}, why);

@@ -88,8 +88,9 @@ class ContentSceneManager : public SceneManager {
 
   // False, with the scene left as it was, when the scene file cannot be read or parsed.
   bool place(int index, LoadMode mode, ContentSet& set, ContentErrors& errors);
-  // A request for a scene the list does not have.
-  void recordMissing(std::string scene, const std::string& why);
+  // A request for a scene the list does not have, logged under `caller`.
+  void recordMissing(std::string_view caller, std::string scene, const std::string& why);
+  std::string noSceneAt(int index) const;
   void recordFailure(int index, const ContentErrors& readErrors, const ContentErrors& errors);
   void detachKept();
   void unload(int index);

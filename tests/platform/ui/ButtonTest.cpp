@@ -145,14 +145,23 @@ TEST_F(UiTest, KeyAndGamepadButtonPressTheButtonAndShowAHint) {
   EXPECT_EQ(target_->hits, 2);
 }
 
-TEST_F(UiTest, AKeyHeldOnAButtonWhoseCanvasGoesOffStillLetsGo) {
+// The forward button on E, held down by its key for a frame.
+class HeldForwardTest : public UiTest {
+ protected:
+  Button& holdForwardByItsKey() {
+    Button& forward = button("forward", Vec2(400.0f, 300.0f));
+    forward.key = "e";
+    forward.onRelease.push_back(OperationBinding{targetEntity_, "", "Release", {}});
+    input_.keyDown(Key::E);
+    frame();
+    return forward;
+  }
+};
+
+TEST_F(HeldForwardTest, AKeyHeldOnAButtonWhoseCanvasGoesOffStillLetsGo) {
   // The forward button held by its key while its canvas is switched off: letting go of the
   // key must still release it, or the helicopter flies on by itself.
-  Button& forward = button("forward", Vec2(400.0f, 300.0f));
-  forward.key = "e";
-  forward.onRelease.push_back(OperationBinding{targetEntity_, "", "Release", {}});
-  input_.keyDown(Key::E);
-  frame();
+  Button& forward = holdForwardByItsKey();
   ASSERT_TRUE(forward.isPressed());
   canvas_->setEnabled(false);
   frame();
@@ -162,12 +171,8 @@ TEST_F(UiTest, AKeyHeldOnAButtonWhoseCanvasGoesOffStillLetsGo) {
   EXPECT_EQ(target_->releases, 1);
 }
 
-TEST_F(UiTest, AKeyHeldWhileTheUiSystemGoesOffLetsGoWithoutAClick) {
-  Button& forward = button("forward", Vec2(400.0f, 300.0f));
-  forward.key = "e";
-  forward.onRelease.push_back(OperationBinding{targetEntity_, "", "Release", {}});
-  input_.keyDown(Key::E);
-  frame();
+TEST_F(HeldForwardTest, AKeyHeldWhileTheUiSystemGoesOffLetsGoWithoutAClick) {
+  Button& forward = holdForwardByItsKey();
   ASSERT_TRUE(forward.isPressed());
   system_->setEnabled(false);
   EXPECT_FALSE(forward.isPressed());
