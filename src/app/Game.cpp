@@ -13,6 +13,7 @@
 #include "platform/ui/RegisterUi.h"
 #include "player/RegisterPlayer.h"
 #include "scenery/Scenery.h"
+#include "sound/RegisterSound.h"
 #include "weapons/RegisterWeapons.h"
 
 namespace rs {
@@ -25,6 +26,7 @@ void registerGame(Registry& registry) {
   registerUi(registry);
   registerScene(registry);
   registerAircraft(registry);
+  registerSound(registry);
   registerEconomy(registry);
   registerFrontend(registry);
   registerScenery(registry);

@@ -1,6 +1,8 @@
 #include "economy/RegisterEconomy.h"
 
 #include "economy/CurrencyBallance.h"
+#include "economy/Dbonus_Acast.h"
+#include "platform/core/Entity.h"  // before Registry.h, which needs the complete classes
 #include "platform/core/Registry.h"
 
 namespace rs {
@@ -11,6 +13,13 @@ void registerEconomy(Registry& registry) {
       .field("cash", &CurrencyBallance::cash)
       .operation("UpdateBalance", &CurrencyBallance::UpdateBalance)
       .operation("OnBalanceChanged", &CurrencyBallance::OnBalanceChanged);
+  registry.add<Dbonus_Acast>("Dbonus_Acast")
+      .field("Ammo_Cast", &Dbonus_Acast::Ammo_Cast)
+      .field("Distruction_bonus", &Dbonus_Acast::Distruction_bonus)
+      .field("levelbouns", &Dbonus_Acast::levelbouns)
+      .field("Total", &Dbonus_Acast::Total)
+      .field("levelindex", &Dbonus_Acast::levelindex)
+      .operation("Loading", &Dbonus_Acast::Loading);
 }
 
 }  // namespace rs

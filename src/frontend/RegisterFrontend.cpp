@@ -1,7 +1,6 @@
 #include "frontend/RegisterFrontend.h"
 
 #include "frontend/ClickToLoadAsync.h"
-#include "frontend/Dbonus_Acast.h"
 #include "frontend/GlobalEngine.h"
 #include "frontend/LAD.h"
 #include "frontend/LevelButtonClicker.h"
@@ -44,9 +43,6 @@ void registerDataAssets(Registry& r) {
 }
 
 void registerRouting(Registry& r) {
-  r.add<Dbonus_Acast>("Dbonus_Acast")
-      .field("levelindex", &Dbonus_Acast::levelindex)
-      .operation("Loading", &Dbonus_Acast::Loading);
   r.add<level_selection>("level_selection")
       .field("fillimage", &level_selection::fillimage)
       .field("loading", &level_selection::loading)

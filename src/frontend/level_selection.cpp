@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "frontend/Dbonus_Acast.h"
+#include "economy/Dbonus_Acast.h"
 #include "frontend/LoadingProgress.h"
 #include "platform/core/World.h"
 #include "platform/scene/SceneManager.h"

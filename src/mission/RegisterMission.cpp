@@ -29,13 +29,16 @@ void registerMission(Registry& registry) {
       .field("max", &UIGameController::max)
       .field("min", &UIGameController::min)
       .field("level_index", &UIGameController::level_index)
+      .field("hit_image", &UIGameController::hit_image)
+      .field("Mission_fail_panel", &UIGameController::Mission_fail_panel)
       .operation("Down", &UIGameController::Down)
       .operation("FUp", &UIGameController::FUp)
       .operation("Ddown", &UIGameController::Ddown)
       .operation("BUp", &UIGameController::BUp)
       .operation("JoyDend", &UIGameController::JoyDend)
       .operation("Boost", &UIGameController::Boost)
-      .operation("Boster_data", &UIGameController::Boster_data);
+      .operation("Boster_data", &UIGameController::Boster_data)
+      .operation("Failed_panel", &UIGameController::Failed_panel);
   registry.add<ControlsOverlay>("ControlsOverlay")
       .field("panel", &ControlsOverlay::panel)
       .field("key", &ControlsOverlay::key)

@@ -23,6 +23,14 @@ void UIGameController::start() {
   Boster_data();
 }
 
+void UIGameController::Failed_panel() {
+  if (!Mission_fail_panel) {
+    log("UIGameController on " + entity().name() + ": no Mission_fail_panel to show");
+    return;
+  }
+  world().instantiate(*Mission_fail_panel);
+}
+
 void UIGameController::reportBoostTable() const {
   const std::string where = "UIGameController on " + entity().name() + ": ";
   if (!boostTable) {

@@ -31,12 +31,14 @@ class UIGameController : public FlightHud {
   AssetRef<BoostTable> boostTable;  // boost speed and durations by helicopter type
   Ref<Image> megbar;
   std::int32_t level_index = 0;
+  Ref<Entity> Mission_fail_panel;  // template of the failure screen
 
   void start() override;
   void update() override;
 
   void Boost();
   void Boster_data() override;
+  void Failed_panel() override;
   Sequence waiting();
 
   // The joystick mapping's threshold: deflections beyond it press forward or backward.

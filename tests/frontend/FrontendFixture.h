@@ -8,7 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "frontend/Dbonus_Acast.h"
+#include "economy/Dbonus_Acast.h"
+#include "economy/RegisterEconomy.h"
 #include "frontend/RegisterFrontend.h"
 #include "frontend/SceneKeepers.h"
 #include "frontend/level_selection.h"
@@ -68,6 +69,7 @@ class FrontendTest : public ::testing::Test {
   FrontendTest() {
     registerUi(registry);
     registerAudio(registry);
+    registerEconomy(registry);
     registerFrontend(registry);
     world.services().scenes = &scenes;
     Dbonus_Acast::resetHandOver();

@@ -15,7 +15,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RegisterUi.h"
-#include "frontend/Dbonus_Acast.h"
+#include "economy/Dbonus_Acast.h"
 #include "platform/core/World.h"
 #include "platform/scene/ContentLibrary.h"
 #include "platform/scene/ContentSceneManager.h"

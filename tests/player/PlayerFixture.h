@@ -27,8 +27,10 @@ namespace rs::testing {
 class TestHud : public FlightHud {
  public:
   int boostSetups = 0;
+  int failurePanels = 0;
   void start() override { instance = this; }
   void Boster_data() override { ++boostSetups; }
+  void Failed_panel() override { ++failurePanels; }
 };
 
 // The platform's classes and the player's, as a mission needs them.

@@ -1,4 +1,4 @@
-#include "frontend/Dbonus_Acast.h"
+#include "economy/Dbonus_Acast.h"
 
 #include "platform/scene/SceneManager.h"
 

@@ -1,6 +1,9 @@
 #pragma once
-// The mission tally's scene hand-over: the load target is stored here and the loading scene
-// reads it back. (The tally's bonus and cost accounting belongs to the mission end.)
+// The mission tally: what a mission has earned and spent so far, and the scene hand-over of
+// the level to load. Dying targets add their destruction bonus, launches and reloads their
+// ammunition cost; the end panel settles it with the ledger.
+
+#include <cstdint>
 
 #include "platform/core/Component.h"
 
@@ -10,7 +13,11 @@ class Dbonus_Acast : public Component {
  public:
   static Ref<Dbonus_Acast> instance;
 
-  int levelindex = 0;
+  std::int32_t Ammo_Cast = 0;          // ammunition cost of the mission so far
+  std::int32_t Distruction_bonus = 0;  // destruction bonus of the mission so far
+  std::int32_t levelbouns = 0;         // the level's bonus, set by the end panel
+  std::int32_t Total = 0;              // the settled total, set by the end panel
+  std::int32_t levelindex = 0;
 
   void start() override;
   void update() override;
