@@ -1,6 +1,8 @@
 #include "aircraft/RegisterAircraft.h"
 
+#include "aircraft/AttackAI.h"
 #include "aircraft/FlightSystem.h"
+#include "platform/core/Entity.h"  // before Registry.h, which needs the complete classes
 #include "platform/core/Registry.h"
 
 namespace rs {
@@ -13,6 +15,9 @@ void registerAircraft(Registry& registry) {
       .field("turnRate", &FlightSystem::turnRate)
       .field("SimpleControl", &FlightSystem::SimpleControl)
       .operation("TurnControl", &FlightSystem::TurnControl);
+  registry.add<AttackAI>("AttackAI")
+      .field("flight", &AttackAI::flight)
+      .field("target", &AttackAI::target);
 }
 
 }  // namespace rs
