@@ -7,7 +7,7 @@ bash "$root/scripts/setup.sh"
 # No folder includes one above it (quick: before the build).
 bash "$root/tools/layers/check.sh"
 build="$root/build/test"
-jobs="$(nproc)"
+jobs="${RS_JOBS:-$(nproc)}"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
   -DRS_SANITIZE=ON -DRS_WERROR=ON -DRS_BUILD_TESTS=ON -DRS_BUILD_BENCH=ON >/dev/null
 cmake --build "$build" -j "$jobs"

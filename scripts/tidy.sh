@@ -9,7 +9,7 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
   -DRS_BUILD_TESTS=OFF -DRS_BUILD_BENCH=OFF >/dev/null
 filter="${1:-$root/src/}"
 log="$build/tidy.log"
-if run-clang-tidy -p "$build" -j "$(nproc)" -quiet "$filter" >"$log" 2>&1; then
+if run-clang-tidy -p "$build" -j "${RS_JOBS:-$(nproc)}" -quiet "$filter" >"$log" 2>&1; then
   echo "tidy: no findings"
 else
   # The findings without the per-file noise (warning counts, invocations).
