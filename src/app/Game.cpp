@@ -5,10 +5,13 @@
 #include "economy/RegisterEconomy.h"
 #include "frontend/RegisterFrontend.h"
 #include "mission/RegisterMission.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/audio/RegisterAudio.h"
 #include "platform/core/Registry.h"
 #include "platform/physics/RegisterPhysics.h"
 #include "platform/render/RegisterRender.h"
+#include "platform/scene/ContentLibrary.h"
 #include "platform/scene/RegisterScene.h"
 #include "platform/ui/RegisterUi.h"
 #include "player/RegisterPlayer.h"
@@ -34,6 +37,11 @@ void registerGame(Registry& registry) {
   registerWeapons(registry);
   registerMission(registry);
   registerDemo(registry);
+}
+
+void addSoundClips(ContentLibrary& library, const AudioSystem& audio) {
+  library.addAssetProvider<AudioClip>(
+      "sound clip", [&audio](std::string_view name) { return audio.findClip(name); });
 }
 
 }  // namespace rs

@@ -12,7 +12,6 @@
 #include "economy/KeyTable.h"
 #include "platform/app/GameFrame.h"
 #include "platform/app/HeadlessAppServices.h"
-#include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/World.h"
 #include "platform/input/ScriptedInput.h"
@@ -70,9 +69,7 @@ GameSession::GameSession(const SessionSetup& setup) {
     });
 
     library_ = std::make_unique<ContentLibrary>(registry_, setup.contentDir);
-    AudioSystem* audio = audio_.get();
-    library_->addAssetProvider<AudioClip>(
-        "sound clip", [audio](std::string_view name) { return audio->findClip(name); });
+    addSoundClips(*library_, *audio_);
     ContentErrors listErrors;
     SceneList list = SceneList::read(library_->files(), kSceneListFile, listErrors);
     if (!listErrors.empty()) {

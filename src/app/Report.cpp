@@ -4,8 +4,12 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "economy/Dbonus_Acast.h"
+#include "mission/Missiion_Setting.h"
 #include "platform/core/Entity.h"
 #include "platform/core/World.h"
+#include "player/HitPoints.h"
+#include "player/MissionSettings.h"
 
 namespace rs {
 
@@ -21,6 +25,35 @@ double tidy(double v) {
 
 Json triple(const Vec3& v) { return Json::array({tidy(v.x), tidy(v.y), tidy(v.z)}); }
 
+// The first component of the entity that keeps hit points: the hull, a target's health.
+const HitPoints* hitPointsOf(const Entity& e) {
+  for (const auto& c : e.components()) {
+    if (const auto* health = dynamic_cast<const HitPoints*>(c.get())) return health;
+  }
+  return nullptr;
+}
+
+// What the mission has earned and spent, and its kills; null where the scene has none.
+Json missionSummary() {
+  Json mission;
+  if (const Dbonus_Acast* tally = Dbonus_Acast::instance.get()) {
+    mission["tally"] = {{"Distruction_bonus", tally->Distruction_bonus},
+                        {"Ammo_Cast", tally->Ammo_Cast}};
+  } else {
+    mission["tally"] = nullptr;
+  }
+  if (const MissionSettings* settings = MissionSettings::instance.get()) {
+    Json kills;
+    kills["Enemy_Kill_Count"] = settings->Enemy_Kill_Count;
+    const auto* full = dynamic_cast<const Missiion_Setting*>(settings);
+    kills["killscount"] = full ? Json(full->killscount) : Json(nullptr);
+    mission["kills"] = std::move(kills);
+  } else {
+    mission["kills"] = nullptr;
+  }
+  return mission;
+}
+
 }  // namespace
 
 std::string buildReport(World& world, const RunSummary& summary) {
@@ -29,6 +62,7 @@ std::string buildReport(World& world, const RunSummary& summary) {
   report["game_time"] = tidy(world.time().time());
   report["time_scale"] = tidy(world.time().timeScale());
   report["scene"] = summary.scene;
+  report["mission"] = missionSummary();
   Json entities = Json::array();
   std::vector<Entity*> all;
   world.allEntities(all);
@@ -40,6 +74,10 @@ std::string buildReport(World& world, const RunSummary& summary) {
     item["active"] = e->activeInHierarchy();
     item["position"] = triple(e->transform().position());
     item["euler"] = triple(e->transform().eulerAngles());
+    if (const HitPoints* health = hitPointsOf(*e)) {
+      item["health"] = {{"current", tidy(health->currentHitPoints())},
+                        {"full", tidy(health->fullHitPoints())}};
+    }
     entities.push_back(std::move(item));
   }
   report["entities"] = std::move(entities);

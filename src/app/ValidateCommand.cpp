@@ -5,7 +5,6 @@
 
 #include "app/Game.h"
 #include "app/GameSession.h"
-#include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Registry.h"
 #include "platform/scene/ContentLibrary.h"
@@ -22,10 +21,8 @@ int runContentValidation(const std::string& dir) {
   auto audio = openAudioSystem(options);
   const std::string root = dir.empty() ? defaultContentDir().string() : dir;
   std::vector<std::string> errors;
-  validateContent(registry, root, errors, [&audio](ContentLibrary& library) {
-    library.addAssetProvider<AudioClip>(
-        "sound clip", [&audio](std::string_view name) { return audio->findClip(name); });
-  });
+  validateContent(registry, root, errors,
+                  [&audio](ContentLibrary& library) { addSoundClips(library, *audio); });
   for (const std::string& e : errors) std::printf("%s\n", e.c_str());
   if (!errors.empty()) {
     std::fprintf(stderr, "rotorstrike: %zu content problem%s in %s\n", errors.size(),

@@ -2,6 +2,8 @@
 
 #include "mission/BoostTable.h"
 #include "mission/ControlsOverlay.h"
+#include "mission/MissionFailedScreen.h"
+#include "mission/Missiion_Setting.h"
 #include "mission/UIGameController.h"
 #include "platform/core/Registry.h"
 
@@ -44,6 +46,17 @@ void registerMission(Registry& registry) {
       .field("key", &ControlsOverlay::key)
       .field("gamepadButton", &ControlsOverlay::gamepadButton)
       .operation("Toggle", &ControlsOverlay::Toggle);
+  registry.add<Missiion_Setting>("Missiion_Setting")
+      .field("Enemy_Kill_Count", &Missiion_Setting::Enemy_Kill_Count, Within{0, 1000000})
+      .field("killscount", &Missiion_Setting::killscount, Within{0, 1000000})
+      .field("mission_counter", &Missiion_Setting::mission_counter)
+      .field("isothergameplayer", &Missiion_Setting::isothergameplayer)
+      .field("Shield_time", &Missiion_Setting::Shield_time, Within{0, 3600})
+      .field("ShieldOn", &Missiion_Setting::ShieldOn)
+      .field("Isbomer", &Missiion_Setting::Isbomer);
+  registry.add<MissionFailedScreen>("MissionFailedScreen")
+      .operation("MainMenu", &MissionFailedScreen::MainMenu)
+      .operation("Restart", &MissionFailedScreen::Restart);
 }
 
 }  // namespace rs

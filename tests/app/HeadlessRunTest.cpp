@@ -96,7 +96,13 @@ TEST_F(HeadlessRun, LoadingALevelFromTheMenuGivesTheSameReportEveryTime) {
     const std::string report = slurp(dir_ / name);
     if (first.empty()) {
       first = report;
-      EXPECT_EQ(nlohmann::json::parse(report)["scene"], "Level1");
+      const auto parsed = nlohmann::json::parse(report);
+      EXPECT_EQ(parsed["scene"], "Level1");
+      // A fresh kill mission: nothing earned or spent, no kills of the two it needs.
+      EXPECT_EQ(parsed["mission"]["tally"],
+                (nlohmann::json{{"Distruction_bonus", 0}, {"Ammo_Cast", 0}}));
+      EXPECT_EQ(parsed["mission"]["kills"],
+                (nlohmann::json{{"Enemy_Kill_Count", 0}, {"killscount", 2}}));
     } else {
       EXPECT_EQ(report, first) << name;
     }

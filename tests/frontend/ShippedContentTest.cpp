@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "app/Game.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/core/Entity.h"
 #include "platform/audio/RegisterAudio.h"
 #include "platform/physics/RegisterPhysics.h"
@@ -26,13 +27,24 @@ namespace {
 // Every class of the game: the shipped content names classes of every subsystem.
 void registerAll(Registry& registry) { registerGame(registry); }
 
+// The sound clips the content names, as the game's audio library makes them.
+const AudioSystem& clips() {
+  static const auto audio = [] {
+    AudioOptions options;
+    options.headless = true;
+    return openAudioSystem(options);
+  }();
+  return *audio;
+}
+
 // The game's own content folder passes the content check, and its scene list follows the
 // index scheme the routing relies on.
 TEST(ShippedContent, PassesTheContentCheck) {
   Registry registry;
   registerAll(registry);
   std::vector<std::string> errors;
-  const bool ok = validateContent(registry, RS_CONTENT_DIR, errors);
+  const bool ok = validateContent(registry, RS_CONTENT_DIR, errors,
+                                  [](ContentLibrary& library) { addSoundClips(library, clips()); });
   for (const std::string& e : errors) ADD_FAILURE() << e;
   EXPECT_TRUE(ok);
 
@@ -53,6 +65,7 @@ TEST(ShippedContent, MenuButtonGoesThroughTheLoadingScreenIntoTheLevelAndBack) {
   Dbonus_Acast::resetHandOver();
   World world(registry);
   ContentLibrary library(registry, RS_CONTENT_DIR);
+  addSoundClips(library, clips());
   ContentErrors errors;
   ContentSceneManager scenes(world, library,
                              SceneList::read(library.files(), kSceneListFile, errors));

@@ -146,24 +146,26 @@ std::shared_ptr<Asset> ContentLibrary::make(DataEntry& entry, const std::string&
 
 std::shared_ptr<Asset> ContentLibrary::find(std::type_index type, std::string_view name,
                                             std::string& error) {
-  if (const AssetClass* cls = registry_.findAsset(type)) {
+  const AssetClass* cls = registry_.findAsset(type);
+  if (cls) {
     indexDataFiles();
     auto it = data_.find(std::make_pair(cls->name(), std::string(name)));
-    if (it == data_.end()) {
-      error = "unknown " + cls->name() + " asset '" + std::string(name) + "' (no such entry under " +
-              std::string(kDataFolder) + "/)";
-      return nullptr;
-    }
-    return make(it->second, it->first.second, error);
+    if (it != data_.end()) return make(it->second, it->first.second, error);
   }
-  auto provider = providers_.find(type);
-  if (provider == providers_.end()) {
+  // A class with data files may still have a provider: sound clips are registered for the
+  // content's fields and made by the audio library.
+  if (auto provider = providers_.find(type); provider != providers_.end()) {
+    std::shared_ptr<Asset> asset = provider->second.make(name);
+    if (!asset) error = "unknown " + provider->second.kindName + " '" + std::string(name) + "'";
+    return asset;
+  }
+  if (cls) {
+    error = "unknown " + cls->name() + " asset '" + std::string(name) + "' (no such entry under " +
+            std::string(kDataFolder) + "/)";
+  } else {
     error = "no library provides assets of this kind (asked for '" + std::string(name) + "')";
-    return nullptr;
   }
-  std::shared_ptr<Asset> asset = provider->second.make(name);
-  if (!asset) error = "unknown " + provider->second.kindName + " '" + std::string(name) + "'";
-  return asset;
+  return nullptr;
 }
 
 void ContentLibrary::loadAllDataAssets() {

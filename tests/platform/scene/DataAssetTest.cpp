@@ -54,5 +54,21 @@ TEST(ContentLibrary, ProvidersServeTheAssetsOfOtherLibraries) {
   EXPECT_EQ(error, "unknown sound clip 'horn'");
 }
 
+// Sound clips are a registered asset class (content fields name them) that the audio library
+// makes: a data file's entry wins, the provider serves every other name.
+TEST_F(SceneTest, ARegisteredAssetClassWithAProviderServesNamesItsDataFilesLack) {
+  folder.write("data/probes.json", R"({"ProbeData": {"Gun": {"power": 3}}})");
+  auto made = std::make_shared<ProbeData>();
+  made->power = 7;
+  library.addAssetProvider<ProbeData>("probe", [made](std::string_view name) {
+    return name == "Made" ? made : nullptr;
+  });
+  std::string error;
+  EXPECT_EQ(library.find<ProbeData>("Gun")->power, 3);
+  EXPECT_EQ(library.find<ProbeData>("Made"), made);
+  EXPECT_EQ(library.find(typeid(ProbeData), "Nowhere", error), nullptr);
+  EXPECT_EQ(error, "unknown probe 'Nowhere'");
+}
+
 }  // namespace
 }  // namespace rs::test
