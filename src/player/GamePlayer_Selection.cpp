@@ -31,4 +31,8 @@ void GamePlayer_Selection::Shader_Aply(int change) {
   }
 }
 
+void GamePlayer_Selection::Repair(float amount) {
+  if (Heli_health) Heli_health->Repair(amount);
+}
+
 }  // namespace rs

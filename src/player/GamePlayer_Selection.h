@@ -1,16 +1,18 @@
 #pragma once
 // The player registry on every helicopter: how everything else finds the player's entity and
-// hit collider, and the switch between the normal and the shield look.
+// hit collider and hull, and the switch between the normal and the shield look.
 
 #include "platform/core/Component.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/Material.h"
+#include "player/HeleHitEffects.h"
 
 namespace rs {
 
 class GamePlayer_Selection : public Component {
  public:
   Ref<Entity> gameplayer;
+  Ref<HeleHitEffects> Heli_health;
   Ref<BoxCollider> h_collider;
   AssetRef<Material> M1;  // the body's material
   AssetRef<Material> M2;  // its shader gives the shield look
@@ -25,6 +27,8 @@ class GamePlayer_Selection : public Component {
 
   // Non-zero: untouchable, shield look. Zero: hit collider on, normal look.
   void Shader_Aply(int change);
+  // `amount` in percent of the hull's full hit points.
+  void Repair(float amount);
 };
 
 }  // namespace rs
