@@ -209,7 +209,9 @@ void registerPlayer(Registry& registry) {
       .field("M2", &GamePlayer_Selection::M2)
       .field("Old", &GamePlayer_Selection::Old)
       .operation("Shader_Aply", &GamePlayer_Selection::Shader_Aply)
-      .operation("Repair", &GamePlayer_Selection::Repair);
+      .operation("Repair", &GamePlayer_Selection::Repair)
+      .operation("Shield_Call", &GamePlayer_Selection::Shield_Call)
+      .operation("wait_call", &GamePlayer_Selection::wait_call);
   registerHull(registry);
 
   registry.add<player_switch>("player_switch")
