@@ -3,6 +3,7 @@
 #include "aircraft/RegisterAircraft.h"
 #include "app/demo/DemoScenes.h"
 #include "economy/RegisterEconomy.h"
+#include "enemies/RegisterEnemies.h"
 #include "frontend/RegisterFrontend.h"
 #include "mission/RegisterMission.h"
 #include "platform/audio/RegisterAudio.h"
@@ -32,6 +33,7 @@ void registerGame(Registry& registry) {
   registerScenery(registry);
   registerPlayer(registry);
   registerWeapons(registry);
+  registerEnemies(registry);
   registerMission(registry);
   registerDemo(registry);
 }
