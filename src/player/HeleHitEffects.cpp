@@ -66,6 +66,7 @@ void HeleHitEffects::onDisable() {
 }
 
 void HeleHitEffects::onCollisionEnter(const Collision& collision) {
+  if (!collision.collider) return;
   const Collider& other = *collision.collider;
   const float full = Maxdata > 0.0f ? Maxdata : 1.0f;
   bool damaged = true;
