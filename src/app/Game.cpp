@@ -3,6 +3,7 @@
 #include "aircraft/RegisterAircraft.h"
 #include "app/demo/DemoScenes.h"
 #include "economy/RegisterEconomy.h"
+#include "enemies/RegisterEnemies.h"
 #include "frontend/RegisterFrontend.h"
 #include "mission/RegisterMission.h"
 #include "platform/audio/AudioClip.h"
@@ -35,6 +36,7 @@ void registerGame(Registry& registry) {
   registerScenery(registry);
   registerPlayer(registry);
   registerWeapons(registry);
+  registerEnemies(registry);
   registerMission(registry);
   registerDemo(registry);
 }

@@ -5,6 +5,7 @@
 #include "platform/core/World.h"
 #include "platform/prefs/Preferences.h"
 #include "player/HeliChoice.h"
+#include "sound/Sound.h"
 
 namespace rs {
 
@@ -16,6 +17,19 @@ constexpr int kAttackType = 6;
 
 void writeHelicopterFlag(const Component& c, std::int32_t value) {
   if (Preferences* prefs = c.services().prefs) prefs->setInt(keys::helicopter, value);
+}
+
+void stopMenuMusic() {
+  if (Sound* bank = Sound::Instance.get()) {
+    if (AudioSource* music = bank->music.get()) music->stop();
+  }
+}
+
+// The engine clip of a type number 1..7 in the sound bank's list.
+void playEngine(int type) {
+  static constexpr int kEngineClip[] = {0, 1, 1, 2, 4, 3, 3};
+  if (type < 1 || type > 7) return;
+  if (Sound* bank = Sound::Instance.get()) bank->Play(kEngineClip[type - 1]);
 }
 
 // Both spawners name the seven helicopters alike; type numbers 1..7 follow the hangar's order.
@@ -37,10 +51,14 @@ Entity* helicopterOfType(const Spawner& s, int type) {
 
 Entity* player_switch::templateFor(int type) const { return helicopterOfType(*this, type); }
 
+void player_switch::awake() { stopMenuMusic(); }
+
 void player_switch::start() {
+  stopMenuMusic();
   const int type = helicopterType(HeliChoice::code);
   if (type == 0) return;  // no helicopter: the mission runs without a player
   helicount = type;
+  playEngine(type);
   Entity* source = templateFor(type);
   if (source) {
     const Entity* at = Plyer_position.get();
@@ -57,15 +75,18 @@ void player_switch::start() {
 Entity* playerswitch::entityFor(int type) const { return helicopterOfType(*this, type); }
 
 void playerswitch::awake() {
+  stopMenuMusic();
   for (int type = 1; type <= 7; ++type) {
     if (Entity* e = entityFor(type)) e->setActive(false);
   }
 }
 
 void playerswitch::start() {
+  stopMenuMusic();
   const int type = helicopterType(HeliChoice::code);
   if (type == 0) return;
   if (Entity* e = entityFor(type)) e->setActive(true);
+  playEngine(type);
   writeHelicopterFlag(*this, type == kAttackType ? 1 : 0);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The mission's spawners. player_switch copies the chosen helicopter's template to the spawn
-// point; playerswitch shows one of seven helicopters already in the scene.
+// point; playerswitch shows one of seven helicopters already in the scene. Both silence the
+// menu music and start the chosen type's engine sound.
 
 #include <cstdint>
 
@@ -16,6 +17,7 @@ class player_switch : public Component {
 
   static std::int32_t helicount;
 
+  void awake() override;
   void start() override;
   // The template for a type number 1..7.
   Entity* templateFor(int type) const;

@@ -15,7 +15,8 @@ class MissionSettings : public Component {
 
   std::int32_t Enemy_Kill_Count = 0;  // kills so far; each destroyed target adds one
   bool mission_counter = true;        // a kill mission (false: escort or free flight)
-  float Shield_time = 30.0f;          // seconds a shield lasts
+  static constexpr float kShieldSeconds = 30.0f;
+  float Shield_time = kShieldSeconds;  // seconds a shield lasts
   bool ShieldOn = true;               // a shield may be started (false while one runs)
   bool Isbomer = false;               // the helicopter of this mission carries bombs
 };

@@ -6,6 +6,7 @@
 #include "platform/render/Camera.h"
 #include "player/Controller.h"
 #include "player/GamePlayer_Selection.h"
+#include "player/HeleHitEffects.h"
 #include "player/HelicopterController.h"
 #include "player/HelicopterSpawners.h"
 #include "player/Helicopter_controller.h"
@@ -73,6 +74,41 @@ void registerAlternatives(Registry& registry) {
       .field("AccelerometerUpdateInterval", &aceloro::AccelerometerUpdateInterval)
       .field("LowPassKernelWidthInSeconds", &aceloro::LowPassKernelWidthInSeconds)
       .field("cameraSpeed", &aceloro::cameraSpeed);
+}
+
+void registerHull(Registry& registry) {
+  // Damage per hit is never negative: a hit that healed would hide a content mistake.
+  constexpr Within kDamage{0, 1e6};
+  registry.add<HeleHitEffects>("HeleHitEffects")
+      .field("Maxhealth", &HeleHitEffects::Maxhealth)
+      .field("h", &HeleHitEffects::h)
+      .field("R_amount", &HeleHitEffects::R_amount, kDamage)
+      .field("B_amount", &HeleHitEffects::B_amount, kDamage)
+      .field("C_amount", &HeleHitEffects::C_amount, kDamage)
+      .field("H_Bar", &HeleHitEffects::H_Bar)
+      .field("a", &HeleHitEffects::a)
+      .field("Maxdata", &HeleHitEffects::Maxdata)
+      .field("repairdata", &HeleHitEffects::repairdata)
+      .field("IsGameplayer", &HeleHitEffects::IsGameplayer)
+      .field("isbomer", &HeleHitEffects::isbomer)
+      .field("isparent", &HeleHitEffects::isparent)
+      .field("isdistructible", &HeleHitEffects::isdistructible)
+      .field("ishealth", &HeleHitEffects::ishealth)
+      .field("Bigexplo", &HeleHitEffects::Bigexplo)
+      .field("distroyed_obj", &HeleHitEffects::distroyed_obj)
+      .field("explo_tag", &HeleHitEffects::explo_tag)
+      .field("waterimapct", &HeleHitEffects::waterimapct)
+      .field("ParentObj", &HeleHitEffects::ParentObj)
+      .field("Health_percentage", &HeleHitEffects::Health_percentage)
+      .field("Controller", &HeleHitEffects::Controller)
+      .field("Flight", &HeleHitEffects::Flight)
+      .field("Destruction", &HeleHitEffects::Destruction)
+      .field("heliAI", &HeleHitEffects::heliAI)
+      .field("isheli", &HeleHitEffects::isheli, Within{0, 2})
+      .operation("TakeDemage", &HeleHitEffects::TakeDemage)
+      .operation("Die", &HeleHitEffects::Die)
+      .operation("Repair", &HeleHitEffects::Repair)
+      .operation("healthdata", &HeleHitEffects::healthdata);
 }
 
 void registerCameras(Registry& registry) {
@@ -167,11 +203,16 @@ void registerPlayer(Registry& registry) {
 
   registry.add<GamePlayer_Selection>("GamePlayer_Selection")
       .field("gameplayer", &GamePlayer_Selection::gameplayer)
+      .field("Heli_health", &GamePlayer_Selection::Heli_health)
       .field("h_collider", &GamePlayer_Selection::h_collider)
       .field("M1", &GamePlayer_Selection::M1)
       .field("M2", &GamePlayer_Selection::M2)
       .field("Old", &GamePlayer_Selection::Old)
-      .operation("Shader_Aply", &GamePlayer_Selection::Shader_Aply);
+      .operation("Shader_Aply", &GamePlayer_Selection::Shader_Aply)
+      .operation("Repair", &GamePlayer_Selection::Repair)
+      .operation("Shield_Call", &GamePlayer_Selection::Shield_Call)
+      .operation("wait_call", &GamePlayer_Selection::wait_call);
+  registerHull(registry);
 
   registry.add<player_switch>("player_switch")
       .field("Gazzel", &player_switch::Gazzel)

@@ -96,6 +96,48 @@ TEST_F(Spawning, ShowroomSwitchWritesTheAttackFlag) {
   }
 }
 
+TEST_F(Spawning, BothSpawnersSilenceTheMenuMusicAndStartTheEngine) {
+  struct Case {
+    int code;
+    int clip;
+  };
+  const Case cases[] = {{2, 0}, {3, 1}, {4, 1}, {5, 2}, {6, 4}, {7, 3}, {8, 3}};
+  for (bool showroom : {false, true}) {
+    for (const Case& c : cases) {
+      world.clear();
+      HeliChoice::code = c.code;
+      Sound& bank = soundBank(5);
+      bank.music->clip = bank.clip[0];
+      bank.music->play();
+      if (showroom) {
+        world.createEntity("Switch").addComponent<playerswitch>();
+      } else {
+        spawner();
+      }
+      EXPECT_FALSE(bank.music->isPlaying()) << "on creation, code " << c.code;
+      bank.music->play();
+      step();
+      EXPECT_FALSE(bank.music->isPlaying()) << "on start, code " << c.code;
+      EXPECT_EQ(bank.Asound->clip, bank.clip[static_cast<std::size_t>(c.clip)]) << c.code;
+      EXPECT_TRUE(bank.Asound->isPlaying()) << c.code;
+    }
+  }
+}
+
+TEST_F(Spawning, NoEngineStartsForAnUnknownCodeOrWithoutASoundBank) {
+  world.clear();
+  HeliChoice::code = 9;
+  Sound& bank = soundBank(5);
+  spawner();
+  step();
+  EXPECT_FALSE(bank.Asound->isPlaying());
+  world.clear();
+  HeliChoice::code = 3;
+  spawner();
+  step();  // no sound bank: the helicopter still comes
+  EXPECT_EQ(player_switch::helicount, 2);
+}
+
 using PlayerRegistry = PlayerWorld;
 
 TEST_F(PlayerRegistry, ShieldLookSwitchesTheSharedMaterialAndTheHitCollider) {

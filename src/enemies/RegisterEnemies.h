@@ -1,0 +1,10 @@
+#pragma once
+
+namespace rs {
+
+class Registry;
+
+// The enemies' components.
+void registerEnemies(Registry& registry);
+
+}  // namespace rs
