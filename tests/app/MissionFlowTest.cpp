@@ -101,18 +101,20 @@ TEST_F(ShippedMission, EverySceneHasOneSoundBankWithEveryClipAndTheMenuMusic) {
     ASSERT_NE(bank, nullptr);
     ASSERT_EQ(bank->clip.size(), 12u);
     for (const auto& c : bank->clip) EXPECT_TRUE(c);
-    for (const Ref<AudioSource>* source : {&bank->Asound, &bank->pbhit, &bank->prhit,
-                                           &bank->enemyhits, &bank->radio}) {
+    for (const Ref<AudioSource>* source : {&bank->pbhit, &bank->prhit, &bank->enemyhits,
+                                           &bank->radio}) {
       ASSERT_TRUE(*source);
       EXPECT_FALSE((*source)->isPlaying());
     }
+    ASSERT_TRUE(bank->Asound);
+    const bool level = std::string(scene) != "main menu";
+    // In a level the spawner has started the helicopter's engine and silenced the music.
+    EXPECT_EQ(bank->Asound->isPlaying(), level);
     ASSERT_TRUE(bank->music);
     ASSERT_TRUE(bank->music->clip);
     EXPECT_EQ(bank->music->clip->assetName, "menu_music");
     EXPECT_TRUE(bank->music->loop);
-    if (std::string(scene) == "main menu") {
-      EXPECT_TRUE(bank->music->isPlaying());
-    }
+    EXPECT_EQ(bank->music->isPlaying(), !level);
     ASSERT_TRUE(bank->pbhit->clip && bank->prhit->clip);
   }
 }
