@@ -41,13 +41,13 @@ void Field_Encounter(World& world, const EncounterQuery& query, Ref<Entity>& Ply
 
 void View(bool is_in_view, const Ref<Entity>& body) { show(body, is_in_view); }
 
-float AngleValue(const Vec3& target, const Transform& _Transform, Vec3& DirectionValue) {
-  DirectionValue = normalizedOrZero(target - _Transform.position());
-  return angle(DirectionValue, _Transform.forward());
+float AngleValue(const Vec3& target, const Transform& own, Vec3& DirectionValue) {
+  DirectionValue = normalizedOrZero(target - own.position());
+  return angle(DirectionValue, own.forward());
 }
 
-float AngleValue(const Transform& target, const Transform& _Transform, Vec3& DirectionValue) {
-  return AngleValue(target.position(), _Transform, DirectionValue);
+float AngleValue(const Transform& target, const Transform& own, Vec3& DirectionValue) {
+  return AngleValue(target.position(), own, DirectionValue);
 }
 
 }  // namespace rs

@@ -59,9 +59,10 @@ void Field_Encounter(World& world, const EncounterQuery& query, Ref<Entity>& Ply
 // Shows `body` while the player is in view and hides it otherwise; an absent body is left.
 void View(bool is_in_view, const Ref<Entity>& body);
 
-// The unsigned angle in degrees (0 to 180) between `_Transform`'s forward axis and the
-// direction to the target; that direction, normalised, goes to `DirectionValue`.
-float AngleValue(const Vec3& target, const Transform& _Transform, Vec3& DirectionValue);
-float AngleValue(const Transform& target, const Transform& _Transform, Vec3& DirectionValue);
+// The unsigned angle in degrees (0 to 180) between the forward axis of `own` (the caller's
+// own transform) and the direction to the target; that direction, normalised, goes to
+// `DirectionValue`.
+float AngleValue(const Vec3& target, const Transform& own, Vec3& DirectionValue);
+float AngleValue(const Transform& target, const Transform& own, Vec3& DirectionValue);
 
 }  // namespace rs

@@ -12,16 +12,17 @@ namespace rs {
 
 enum class BulletKind : int { Normal = 0, Explosive = 1 };
 
+// `_Time` and `_BulletKind` keep the names the bullet's settings have always had.
 class csGunBullet : public csFunctionGroup {
  public:
   float LifeTime = 0.0f;
-  float _Time = 0.0f;  // age
+  float _Time = 0.0f;  // NOLINT(bugprone-reserved-identifier): age
   float RigidBodyHitForce = 100.0f;
   float RigidBodyHitRadious = 100.0f;
   Ref<Entity> HitEffect;  // template copied where the bullet ends
   std::vector<std::string> TargetTag;
   float Speed = 0.0f;  // units per second
-  BulletKind _BulletKind = BulletKind::Normal;
+  BulletKind _BulletKind = BulletKind::Normal;  // NOLINT(bugprone-reserved-identifier)
 
   void update() override;
   void onCollisionEnter(const Collision& collision) override;
