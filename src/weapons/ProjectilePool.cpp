@@ -1,0 +1,48 @@
+#include "weapons/ProjectilePool.h"
+
+#include "platform/core/Entity.h"
+#include "platform/core/World.h"
+#include "platform/physics/Rigidbody.h"
+
+namespace rs {
+
+void ProjectilePool::fill(World& world, const Entity* prototype, int count) {
+  copies_.clear();
+  if (!prototype || count < 1) return;
+  copies_.reserve(static_cast<std::size_t>(count));
+  for (int i = 0; i < count; ++i) {
+    Entity& copy = world.instantiate(*prototype);
+    copy.setActive(false);
+    if (auto* body = copy.getComponent<Rigidbody>()) {
+      copies_.emplace_back(body);
+    } else {
+      world.destroy(copy);
+    }
+  }
+}
+
+void ProjectilePool::release(World& world) {
+  for (const Ref<Rigidbody>& copy : copies_) {
+    if (Rigidbody* body = copy.get()) world.destroy(body->entity());
+  }
+  copies_.clear();
+}
+
+Rigidbody* ProjectilePool::firstFree() const {
+  for (const Ref<Rigidbody>& copy : copies_) {
+    if (Rigidbody* body = copy.get(); body && isFree(*body)) return body;
+  }
+  return nullptr;
+}
+
+bool ProjectilePool::isFree(const Rigidbody& copy) { return !copy.entity().activeSelf(); }
+
+void ProjectilePool::launch(Rigidbody& copy, const Vec3& position, const Quat& rotation,
+                            const Vec3& velocity) {
+  Entity& shot = copy.entity();
+  shot.transform().setPositionAndRotation(position, rotation);
+  shot.setActive(true);
+  copy.setVelocity(velocity);
+}
+
+}  // namespace rs

@@ -1,0 +1,70 @@
+// Pools and magazines below one are content errors that name the file and the line.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "WeaponsFixture.h"
+#include "platform/scene/ValidateContent.h"
+
+namespace rs::testing {
+namespace {
+
+class ContentDir {
+ public:
+  ContentDir()
+      : root_(std::filesystem::temp_directory_path() /
+              ("rs_weapons_content_" +
+               std::to_string(::testing::UnitTest::GetInstance()->random_seed()))) {
+    std::filesystem::remove_all(root_);
+  }
+  ~ContentDir() { std::filesystem::remove_all(root_); }
+  ContentDir(const ContentDir&) = delete;
+  ContentDir& operator=(const ContentDir&) = delete;
+
+  void write(const std::string& path, const std::string& text) const {
+    const auto full = root_ / path;
+    std::filesystem::create_directories(full.parent_path());
+    std::ofstream(full, std::ios::binary) << text;
+  }
+  std::string root() const { return root_.string(); }
+
+ private:
+  std::filesystem::path root_;
+};
+
+bool listed(const std::vector<std::string>& errors, const std::string& where,
+            const std::string& what) {
+  for (const std::string& e : errors) {
+    if (e.find(where) != std::string::npos && e.find(what) != std::string::npos) return true;
+  }
+  return false;
+}
+
+TEST(WeaponsBadContentTest, PoolAndMagazineBelowOneAreReportedWhereTheyAre) {
+  ContentDir dir;
+  dir.write("scenes.json", R"({"scenes": [{"name": "Range", "file": "range.json"}]})");
+  dir.write("range.json",
+            "{\"entities\": [\n"
+            "  {\"name\": \"Gun\", \"components\": {\"automatiMg\": {\"Magsize\": 0}}},\n"
+            "  {\"name\": \"Door Gun\", \"components\": {\"MI17automg\": {\n"
+            "    \"Ammocount\": 0, \"Megsize\": 0}}}\n"
+            "]}\n");
+  dir.write("data/guns.json",
+            "{\"B_R_Sobject\": {\n"
+            "  \"Empty Gun\": {\"Megsize\": 0, \"Speed\": 10, \"Reload_time\": 1}\n"
+            "}}\n");
+  std::vector<std::string> errors;
+  EXPECT_FALSE(validateContent(weaponsRegistry(), dir.root(), errors));
+  EXPECT_TRUE(listed(errors, "range.json:2:", "automatiMg.Magsize: expected 1 to"));
+  EXPECT_TRUE(listed(errors, "range.json:4:", "MI17automg.Ammocount: expected 1 to"));
+  EXPECT_TRUE(listed(errors, "range.json:4:", "MI17automg.Megsize: expected 1 to"));
+  EXPECT_TRUE(listed(errors, "guns.json:2:", "'Megsize': expected 1 to"));
+  EXPECT_EQ(errors.size(), 4u);
+}
+
+}  // namespace
+}  // namespace rs::testing
