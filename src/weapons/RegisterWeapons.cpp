@@ -3,6 +3,7 @@
 #include "platform/core/Entity.h"  // before Registry.h, which needs the complete classes
 #include "platform/core/Registry.h"
 #include "weapons/WeaponData.h"
+#include "weapons/targets/RegisterTargets.h"
 
 namespace rs {
 
@@ -16,6 +17,7 @@ void registerWeapons(Registry& registry) {
       .field("M_U_Speed", &Messile_Sobject::M_U_Speed)
       .field("M_F_Speed", &Messile_Sobject::M_F_Speed)
       .field("Range", &Messile_Sobject::Range);
+  registerTargets(registry);
 }
 
 }  // namespace rs
