@@ -24,7 +24,8 @@ void Enemy_Effects::onTriggerEnter(Collider& other) {
     playHitSound(hit->clip);
     TakeDemage(hit->health);
     if (!issupply) {
-      a -= hit->bar / max_healthbar;
+      // A target set up with no health has no bar to lower.
+      if (max_healthbar > 0.0f) a -= hit->bar / max_healthbar;
       if (Image* bar = H_Bar.get()) bar->fillAmount = bar->fillAmount > 0.0f ? a : 0.0f;
     }
   }

@@ -24,7 +24,8 @@ void HeliEfffects::start() {
 void HeliEfffects::onTriggerEnter(Collider& other) {
   if (const auto hit = playerFireHit(other.tag(), R_amount, B_amount, Cm_amount, Oboomb_amount)) {
     playHitSound(hit->clip);
-    a -= hit->bar / max_healthbar;
+    // A target set up with no health has no bar to lower.
+    if (max_healthbar > 0.0f) a -= hit->bar / max_healthbar;
     TakeDemage(hit->health);
     if (Image* bar = H_Bar.get()) bar->fillAmount = bar->fillAmount > 0.0f ? a : 0.0f;
   }

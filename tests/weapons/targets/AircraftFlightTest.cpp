@@ -54,7 +54,8 @@ TEST_F(AircraftFlightTest, FliesAtItsTarget) {
   float nearest = 1e9f;
   for (int i = 0; i < 2000; ++i) {
     step();
-    nearest = std::min(nearest, glm::length(ai.transform().position() - goal.transform().position()));
+    const Vec3 gap = ai.transform().position() - goal.transform().position();
+    nearest = std::min(nearest, glm::length(gap));
   }
   EXPECT_LT(nearest, 30.0f);
   EXPECT_NEAR(ai.transform().position().y, 60.0f, 5.0f);
