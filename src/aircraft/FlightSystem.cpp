@@ -1,6 +1,7 @@
 #include "aircraft/FlightSystem.h"
 
 #include "platform/core/Entity.h"
+#include "platform/physics/Rigidbody.h"
 
 namespace rs {
 
@@ -16,6 +17,13 @@ void FlightSystem::fixedUpdate() {
     t.setEulerAngles(e);
   }
   t.translate(axis::forward * speed * step);
+}
+
+void FlightSystem::onDisable() {
+  Rigidbody* body = getComponent<Rigidbody>();
+  if (body && !body->isKinematic && entity().activeInHierarchy()) {
+    body->setVelocity(transform().forward() * speed);
+  }
 }
 
 }  // namespace rs

@@ -1,7 +1,8 @@
 #pragma once
 // The aircraft flight package's flight model: an arcade flight that other components drive
 // with axis and turn values, and enable or disable. It flies forward at `speed`, rolls and
-// pitches with the axis, and yaws with the turn value.
+// pitches with the axis, and yaws with the turn value. Switched off, it hands its speed to
+// its entity's rigid body, so a dead aircraft falls on along its path.
 
 #include "platform/core/Component.h"
 #include "platform/math/Math.h"
@@ -24,6 +25,7 @@ class FlightSystem : public Component {
   float turn() const { return turn_; }
 
   void fixedUpdate() override;
+  void onDisable() override;
 
  private:
   Vec2 axis_{0.0f};

@@ -17,7 +17,9 @@ void registerAircraft(Registry& registry) {
       .operation("TurnControl", &FlightSystem::TurnControl);
   registry.add<AttackAI>("AttackAI")
       .field("flight", &AttackAI::flight)
-      .field("target", &AttackAI::target);
+      .field("target", &AttackAI::target)
+      .field("height", &AttackAI::height)
+      .field("circleRadius", &AttackAI::circleRadius, Within{1, 100000});
 }
 
 }  // namespace rs

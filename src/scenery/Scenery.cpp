@@ -5,6 +5,8 @@
 #include "platform/core/Entity.h"
 #include "platform/physics/TerrainCollider.h"
 #include "platform/render/Terrain.h"
+#include "scenery/RotorLift.h"
+#include "scenery/SinkingWreck.h"
 
 namespace rs {
 
@@ -33,6 +35,14 @@ void registerScenery(Registry& registry) {
       .field("axis", &RotorSpin::axis)
       .field("degreesPerSecond", &RotorSpin::degreesPerSecond);
   registry.add<GroundBody>("GroundBody");
+  registry.add<RotorLift>("RotorLift")
+      .field("axis", &RotorLift::axis)
+      .field("degreesPerSecond", &RotorLift::degreesPerSecond)
+      .field("damping", &RotorLift::damping);
+  registry.add<SinkingWreck>("SinkingWreck")
+      .field("depth", &SinkingWreck::depth)
+      .field("duration", &SinkingWreck::duration)
+      .field("tilt", &SinkingWreck::tilt);
 }
 
 }  // namespace rs

@@ -1,5 +1,6 @@
 #pragma once
 // The least scenery the missions need: spinning rotors and solid ground under the terrain.
+// Lifting rotors and sinking wrecks have files of their own; all register here.
 
 #include "platform/core/Component.h"
 #include "platform/math/Math.h"

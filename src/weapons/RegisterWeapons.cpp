@@ -12,6 +12,7 @@
 #include "weapons/automatiMg.h"
 #include "weapons/csGunBullet.h"
 #include "weapons/helita.h"
+#include "weapons/targets/RegisterTargets.h"
 
 namespace rs {
 
@@ -152,6 +153,7 @@ void registerWeapons(Registry& registry) {
       .field("Range", &Messile_Sobject::Range);
   registerGuns(registry);
   registerProjectiles(registry);
+  registerTargets(registry);
 }
 
 }  // namespace rs
