@@ -12,21 +12,14 @@ TEST_F(RegistrationTest, ContentNamesTheFieldsItSets) {
     const char* component;
     const char* field;
   };
-  const Case cases[] = {{"BoxCollider", "size"},
-                        {"BoxCollider", "isTrigger"},
-                        {"SphereCollider", "radius"},
-                        {"SphereCollider", "center"},
-                        {"CapsuleCollider", "height"},
-                        {"CapsuleCollider", "direction"},
-                        {"MeshCollider", "mesh"},
-                        {"TerrainCollider", "isTrigger"},
-                        {"Rigidbody", "mass"},
-                        {"Rigidbody", "isKinematic"},
-                        {"Rigidbody", "useGravity"},
-                        {"Rigidbody", "continuous"},
+  const Case cases[] = {{"BoxCollider", "size"},         {"BoxCollider", "isTrigger"},
+                        {"SphereCollider", "radius"},    {"SphereCollider", "center"},
+                        {"CapsuleCollider", "height"},   {"CapsuleCollider", "direction"},
+                        {"MeshCollider", "mesh"},        {"TerrainCollider", "isTrigger"},
+                        {"Rigidbody", "mass"},           {"Rigidbody", "isKinematic"},
+                        {"Rigidbody", "useGravity"},     {"Rigidbody", "continuous"},
                         {"WheelCollider", "motorTorque"},
-                        {"WheelCollider", "steerAngle"},
-                        {"WheelCollider", "brakeTorque"}};
+                        {"WheelCollider", "steerAngle"}, {"WheelCollider", "brakeTorque"}};
   for (const Case& c : cases) {
     const ComponentClass* cls = world().registry().find(c.component);
     ASSERT_NE(cls, nullptr) << c.component;
