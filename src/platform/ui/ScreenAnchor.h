@@ -1,9 +1,10 @@
 #pragma once
 // Keeps a widget over a point of the world: a health bar over its target. Each layout puts the
 // pivot of its own RectTransform at the camera's screen point of the target's position plus
-// `offset`; after the frame's cameras have moved it shows `content` while that point is in
-// front of the camera and on screen, and hides it otherwise or once the target is gone.
-// `content` is a child of the anchor's entity (hiding the anchor itself would stop it).
+// `offset` (the layout before drawing included, so the bar never trails a camera that moved
+// late). In its late update it shows `content` while that point is in front of the camera and
+// on screen, and hides it otherwise or once the target is gone. `content` is a child of the
+// anchor's entity (hiding the anchor itself would stop it).
 
 #include <optional>
 
