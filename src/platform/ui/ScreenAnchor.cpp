@@ -18,8 +18,7 @@ bool ScreenAnchor::pointVisible() const {
   const std::optional<Vec3> p = viewportPoint();
   if (!p) return false;
   const Camera* cam = camera ? camera.get() : Camera::main(world());
-  return p->z >= cam->nearClipPlane && p->x >= 0.0f && p->x <= 1.0f && p->y >= 0.0f &&
-         p->y <= 1.0f;
+  return p->z >= cam->nearClipPlane && p->x >= 0.0f && p->x <= 1.0f && p->y >= 0.0f && p->y <= 1.0f;
 }
 
 void ScreenAnchor::lateUpdate() {
