@@ -64,11 +64,6 @@ void Impl::gatherContacts() {
       } else if (!c0->body && !c1->body) {
         continue;
       }
-      // A swept body stopped at a wall was not where Bullet found these points: it keeps only
-      // the pairs it already touched (what it met on the way comes from the sweep).
-      const bool stopped =
-          (c0->body && c0->body->sweptToStop) || (c1->body && c1->body->sweptToStop);
-      if (stopped && !std::binary_search(touching.begin(), touching.end(), k, byKey)) continue;
       found.push_back(k);
     }
   }

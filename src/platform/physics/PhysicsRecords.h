@@ -95,7 +95,6 @@ struct BodyRecord {
   bool gravity = true;
   Vec3 preStepVelocity{0.0f};
   btTransform preStepPose = btTransform::getIdentity();  // where a swept body starts the step
-  bool sweptToStop = false;  // a swept body was stopped short of where the step took it
   ObjectTag tag;
 
   bool dynamic() const { return !kinematic; }

@@ -1,7 +1,8 @@
 // Fast bodies swept along their step, so a bullet meets the thin wall or trigger it would
 // otherwise jump over between two steps. A sphere around the body's colliders is cast from
 // where the body began the step to where Bullet took it; every trigger on the way enters as if
-// it had overlapped, and the first solid it would pass stops it, as a contact would.
+// it had overlapped, and the first solid it would pass stops it, as a contact would. Bullet
+// finds contacts before it moves the bodies, so nothing beyond the stop is ever reported.
 
 #include <algorithm>
 #include <cmath>
@@ -19,8 +20,9 @@ namespace {
 constexpr btScalar kSweepThreshold = 0.5f;
 // Motion must go into a solid's face by at least this share of its length to be stopped by it.
 constexpr btScalar kIntoSurface = 0.01f;
-// How far short of a solid's face a stopped body is put, so the next sweep starts outside it.
-constexpr btScalar kStopGap = 1e-3f;
+// How far into a solid's face a stopped body is put: as deep as a resting contact sits, so
+// Bullet takes the contact over from the next step and the body rests there.
+constexpr btScalar kStopDepth = 0.005f;
 
 // Every collider the cast meets, never the swept body's own.
 class SweepCollector : public btCollisionWorld::ConvexResultCallback {
@@ -68,24 +70,34 @@ class SweepCollector : public btCollisionWorld::ConvexResultCallback {
   std::vector<SweepHit>& hits_;
 };
 
-// Bounding sphere of the body's colliders, centre in the body's frame.
+// Bounding sphere of the body's colliders, centre in the body's frame: a lone sphere collider
+// (a bullet) is its own, so the body stops right at the face it meets.
 bool boundingSphere(const BodyRecord& body, btVector3& centre, btScalar& radius) {
   btVector3 lo(BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT);
   btVector3 hi = -lo;
-  bool any = false;
+  int count = 0;
+  bool sphere = false;
   for (const auto* list : {&body.children, &body.triggers}) {
     for (const ColliderRecord* c : *list) {
       if (!c->shape) continue;
+      ++count;
+      sphere = c->shape->getShapeType() == SPHERE_SHAPE_PROXYTYPE;
+      if (sphere) {
+        centre = c->local.getOrigin();
+        radius = static_cast<const btSphereShape&>(*c->shape).getRadius();
+      }
       btVector3 a, b;
       c->shape->getAabb(c->local, a, b);
       lo.setMin(a);
       hi.setMax(b);
-      any = true;
     }
   }
-  if (!any) return false;
-  centre = (lo + hi) * 0.5f;
-  radius = std::max((hi - lo).length() * 0.5f, btScalar(1e-3f));
+  if (count == 0) return false;
+  if (count > 1 || !sphere) {
+    centre = (lo + hi) * 0.5f;
+    radius = (hi - lo).length() * 0.5f;
+  }
+  radius = std::max(radius, btScalar(1e-3f));
   return true;
 }
 
@@ -95,7 +107,6 @@ void Impl::sweepFastBodies() {
   swept.clear();
   for (auto& rec : bodies) {
     BodyRecord& body = *rec;
-    body.sweptToStop = false;
     if (!body.component->continuous || !body.dynamic() || !body.inWorld) continue;
     btRigidBody& b = *body.body;
     btVector3 centre;
@@ -158,10 +169,10 @@ void Impl::sweepFastBodies() {
 
     if (stop < 1.0f) {
       // Put the body at the face, and take away the part of its velocity that goes into it.
-      const btScalar back = std::min(stop, kStopGap / length);
+      const btScalar at = std::min(stop + kStopDepth / length, btScalar(1.0f));
       btTransform placed = endPose;
       placed.setOrigin(body.preStepPose.getOrigin() +
-                       (endPose.getOrigin() - body.preStepPose.getOrigin()) * (stop - back));
+                       (endPose.getOrigin() - body.preStepPose.getOrigin()) * at);
       b.setWorldTransform(placed);
       b.setInterpolationWorldTransform(placed);
       if (b.getMotionState()) b.getMotionState()->setWorldTransform(placed);
@@ -169,7 +180,6 @@ void Impl::sweepFastBodies() {
       const btScalar into = v.dot(stopNormal);
       if (into < 0.0f) b.setLinearVelocity(v - stopNormal * into);
       world.updateSingleAabb(&b);
-      body.sweptToStop = true;
     }
   }
 }

@@ -37,6 +37,10 @@ TEST_F(SweepTest, FastBulletStopsAtAThinSolidWall) {
     SCOPED_TRACE(speed);
     journal_.clear();
     Entity& w = wall("Wall", 10.0f, false);
+    // A target volume behind the wall, where the bullet would have been after the step.
+    Entity& behind = entityAt("Behind", Vec3(0.0f, 0.0f, 14.0f));
+    box(behind, Vec3(10.0f, 10.0f, 6.0f), true);
+    record(behind);
     Rigidbody& rb = bullet(speed, true);
     steps(1);
     EXPECT_TRUE(journal_.empty());
@@ -46,14 +50,16 @@ TEST_F(SweepTest, FastBulletStopsAtAThinSolidWall) {
     EXPECT_NEAR(hit.lastCollision.normal.z, -1.0f, 1e-3f);  // from the wall towards the bullet
     EXPECT_NEAR(hit.lastCollision.point.z, 9.5f, 1e-2f);
     EXPECT_NEAR(hit.lastCollision.relativeVelocity.z, -speed, 1e-2f);
-    // In front of the face, within the sphere the sweep casts around the bullet.
-    EXPECT_LT(bullet_->transform().position().z, 9.4f);
-    EXPECT_GT(bullet_->transform().position().z, 9.3f);
+    EXPECT_NEAR(bullet_->transform().position().z, 9.4f, 1e-2f);  // touching the face
     EXPECT_NEAR(rb.velocity().z, 0.0f, 1e-3f);  // a contact takes the speed into the wall away
+    // Bullet carries the contact on from there: no exit straight after, and no second entry.
+    journal_.clear();
     steps(3);
+    EXPECT_TRUE(journal_.empty()) << ::testing::PrintToString(journal_);
     EXPECT_LT(bullet_->transform().position().z, 9.5f);
     world().destroy(*bullet_);
     world().destroy(w);
+    world().destroy(behind);
     steps(1);
   }
 }
@@ -110,7 +116,7 @@ TEST_F(SweepTest, WhatTheSweepMayMeet) {
   }
 }
 
-TEST_F(SweepTest, SlowContinuousBodyRestsAndSlidesOnTheGroundAsAnyOther) {
+TEST_F(SweepTest, ContinuousCrateSlidesAlongTheGroundWithoutSnagging) {
   record(ground());
   Entity& crate = entityAt("Crate", Vec3(0.0f, 0.5f, 0.0f));
   box(crate, Vec3(1.0f));
