@@ -6,19 +6,24 @@
 
 namespace rs {
 
+const Camera* ScreenAnchor::viewCamera() const {
+  const Camera* cam = camera ? camera.get() : Camera::main(world());
+  return cam && cam->isActiveAndEnabled() ? cam : nullptr;
+}
+
 std::optional<Vec3> ScreenAnchor::viewportPoint() const {
   const Entity* t = target.get();
-  if (!t) return std::nullopt;
-  const Camera* cam = camera ? camera.get() : Camera::main(world());
-  if (!cam || !cam->isActiveAndEnabled()) return std::nullopt;
+  const Camera* cam = viewCamera();
+  if (!t || !cam) return std::nullopt;
   return cam->worldToViewportPoint(t->transform().position() + offset);
 }
 
 bool ScreenAnchor::pointVisible() const {
-  const std::optional<Vec3> p = viewportPoint();
-  if (!p) return false;
-  const Camera* cam = camera ? camera.get() : Camera::main(world());
-  return p->z >= cam->nearClipPlane && p->x >= 0.0f && p->x <= 1.0f && p->y >= 0.0f && p->y <= 1.0f;
+  const Entity* t = target.get();
+  const Camera* cam = viewCamera();
+  if (!t || !cam) return false;
+  const Vec3 p = cam->worldToViewportPoint(t->transform().position() + offset);
+  return p.z >= cam->nearClipPlane && p.x >= 0.0f && p.x <= 1.0f && p.y >= 0.0f && p.y <= 1.0f;
 }
 
 void ScreenAnchor::lateUpdate() {

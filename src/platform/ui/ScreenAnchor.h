@@ -33,6 +33,8 @@ class ScreenAnchor : public Component {
 
  private:
   friend class UiSystem;
+  // The camera it is seen through, when that is on.
+  const Camera* viewCamera() const;
   // Sets the RectTransform's anchored position so its pivot lands on the point, inside
   // `parent` (screen pixels, y down) at `scale` pixels per canvas unit.
   void place(const Rect& parent, float scale, const Vec2& screenSize);
