@@ -103,4 +103,14 @@ void BM_SynthesiseClipBank(benchmark::State& state) {
 }
 BENCHMARK(BM_SynthesiseClipBank)->Unit(benchmark::kMillisecond);
 
+// Each clip on its own, to find the ones that cost start-up time.
+void BM_SynthesiseClip(benchmark::State& state) {
+  const std::string_view name = rs::kSynthesisedClips[static_cast<std::size_t>(state.range(0))];
+  state.SetLabel(std::string(name));
+  for (auto _ : state) benchmark::DoNotOptimize(rs::synthesiseClip(name, 22050));
+}
+BENCHMARK(BM_SynthesiseClip)
+    ->DenseRange(0, static_cast<int>(rs::kSynthesisedClips.size()) - 1)
+    ->Unit(benchmark::kMillisecond);
+
 }  // namespace

@@ -175,4 +175,55 @@ void BM_PooledShotsSteadyPlay(benchmark::State& state) {
 }
 BENCHMARK(BM_PooledShotsSteadyPlay)->Unit(benchmark::kMicrosecond);
 
+// 200 swept bullets at 400 units a second through rows of thin target triggers, up to a thin
+// solid wall that stops them; each is fired again from the start once stopped (or past the
+// wall, when not swept). Argument 0 runs the same bullets unswept, for the cost of the sweep
+// alone. Reports heap allocations per step as well.
+void BM_Step200SweptBullets(benchmark::State& state) {
+  Scene scene(0);
+  for (int row = 0; row < 8; ++row) {
+    Entity& gate = scene.world->createEntity("Gate");
+    gate.transform().setPosition(Vec3(0.0f, 20.0f, 15.0f + 10.0f * static_cast<float>(row)));
+    auto& box = gate.addComponent<BoxCollider>();
+    box.size = Vec3(60.0f, 60.0f, 1.0f);
+    box.isTrigger = true;
+  }
+  Entity& wall = scene.world->createEntity("Wall");
+  wall.transform().setPosition(Vec3(0.0f, 20.0f, 100.0f));
+  wall.addComponent<BoxCollider>().size = Vec3(60.0f, 60.0f, 1.0f);
+  std::vector<Rigidbody*> bullets;
+  for (int i = 0; i < 200; ++i) {
+    Entity& b = scene.world->createEntity("Bullet");
+    b.addComponent<SphereCollider>().radius = 0.1f;
+    auto& rb = b.addComponent<Rigidbody>();
+    rb.useGravity = false;
+    rb.continuous = state.range(0) != 0;
+    bullets.push_back(&rb);
+  }
+  auto fire = [](Rigidbody& rb, int i) {
+    const float x = static_cast<float>(i % 20) * 2.5f - 25.0f;
+    const float y = 20.0f + static_cast<float>(i / 20) * 2.5f - 12.5f;
+    rb.entity().transform().setPosition(Vec3(x, y, -static_cast<float>(i % 13)));
+    rb.setVelocity(Vec3(0.0f, 0.0f, 400.0f));
+  };
+  for (int i = 0; i < 200; ++i) fire(*bullets[static_cast<std::size_t>(i)], i);
+  auto stepOnce = [&] {
+    scene.physics.fixedStep(0.02f);
+    for (int i = 0; i < 200; ++i) {
+      Rigidbody& rb = *bullets[static_cast<std::size_t>(i)];
+      if (rb.velocity().z < 1.0f || rb.entity().transform().position().z > 110.0f) fire(rb, i);
+    }
+  };
+  for (int i = 0; i < 100; ++i) stepOnce();
+  const long before = gAllocations.load();
+  long steps = 0;
+  for (auto _ : state) {
+    stepOnce();
+    ++steps;
+  }
+  state.counters["allocations_per_step"] =
+      static_cast<double>(gAllocations.load() - before) / static_cast<double>(steps);
+}
+BENCHMARK(BM_Step200SweptBullets)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
 }  // namespace

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/audio/ClipGenerators.h"
 #include "platform/audio/SynthTools.h"
 
 namespace rs {
@@ -14,36 +15,13 @@ namespace {
 using synth::kTwoPi;
 using synth::Noise;
 
-using Buffer = std::vector<float>;
-
-std::size_t samplesFor(float seconds, int rate) {
-  return static_cast<std::size_t>(seconds * static_cast<float>(rate));
-}
-
-float timeOf(std::size_t i, int rate) { return static_cast<float>(i) / static_cast<float>(rate); }
-
-// Noise, low-passed twice for a softer slope.
-Buffer softNoise(std::size_t n, std::uint32_t seed, float cutoff, int rate, bool loop) {
-  Buffer b = synth::whiteNoise(n, seed);
-  synth::lowpass(b, cutoff, rate, loop);
-  synth::lowpass(b, cutoff, rate, loop);
-  return b;
-}
-
-// Noise between two cutoffs.
-Buffer bandNoise(std::size_t n, std::uint32_t seed, float low, float high, int rate, bool loop) {
-  Buffer b = softNoise(n, seed, high, rate, loop);
-  synth::highpass(b, low, rate, loop);
-  return b;
-}
-
-// Fades the last `seconds` to silence so a one-shot never ends on a click.
-void fadeOut(Buffer& b, float seconds, int rate) {
-  const std::size_t n = std::min(b.size(), samplesFor(seconds, rate));
-  for (std::size_t i = 0; i < n; ++i) {
-    b[b.size() - 1 - i] *= static_cast<float>(i) / static_cast<float>(n);
-  }
-}
+using synth::bandNoise;
+using synth::Generator;
+using synth::Buffer;
+using synth::fadeOut;
+using synth::samplesFor;
+using synth::softNoise;
+using synth::timeOf;
 
 // Helicopter rotor: twelve blade thumps a second over a turbine whine. Loops (1 s).
 Buffer rotor(int rate) {
@@ -255,15 +233,21 @@ Buffer menuMusic(int rate) {
                      bool soft) {
     const std::size_t first = samplesFor(start, rate);
     const std::size_t count = samplesFor(length + 5.0f * tau, rate);
-    for (std::size_t i = 0; i < count; ++i) {
+    // Pads hold until `length`, plucks from their attack; both then decay by `tau`.
+    const float decayFrom = soft ? length : attack;
+    const float decayStep = std::exp(-1.0f / (tau * static_cast<float>(rate)));
+    float decay = 1.0f;
+    synth::Phasor tone(hz, rate);
+    for (std::size_t i = 0; i < count; ++i, tone.advance()) {
       const float t = timeOf(i, rate);
       float env = t < attack ? t / attack : 1.0f;
-      if (t > length) env *= std::exp(-(t - length) / tau);
-      if (!soft) env = synth::pluck(t, attack, tau);
-      const float w = kTwoPi * hz * t;
-      const float tone = soft ? std::sin(w) + 0.3f * std::sin(2.0f * w) + 0.1f * std::sin(3.0f * w)
-                              : std::sin(w) + 0.25f * std::sin(3.0f * w);
-      out[(first + i) % n] += level * env * tone;
+      if (t > decayFrom) {
+        env *= decay;
+        decay *= decayStep;
+      }
+      const float s = soft ? tone.sin() + 0.3f * tone.sin2() + 0.1f * tone.sin3()
+                           : tone.sin() + 0.25f * tone.sin3();
+      out[(first + i) % n] += level * env * s;
     }
   };
   const int chords[4][3] = {{57, 60, 64}, {53, 57, 60}, {55, 60, 64}, {55, 59, 62}};
@@ -286,9 +270,9 @@ Buffer menuMusic(int rate) {
   return out;
 }
 
-using Generator = Buffer (*)(int);
-
 Generator generatorFor(std::string_view name) {
+  if (Generator g = synth::engineClip(name)) return g;
+  if (Generator g = synth::impactClip(name)) return g;
   if (name == "rotor") return &rotor;
   if (name == "jet") return &jet;
   if (name == "gun") return &gun;

@@ -11,10 +11,23 @@
 
 namespace rs {
 
-// "rotor", "jet" and "menu_music" loop without a click; the others are one-shots.
-inline constexpr std::array<std::string_view, 11> kSynthesisedClips{
-    "rotor", "jet", "gun", "rocket", "missile", "explosion",
-    "splash", "hit", "beep", "radio", "menu_music"};
+// The clips the game can ask for by name. Those in kLoopingClips loop without a click; the
+// others are one-shots.
+inline constexpr std::array<std::string_view, 27> kSynthesisedClips{
+    "rotor", "jet", "gun", "rocket", "missile", "explosion", "splash", "hit", "beep", "radio",
+    "menu_music",
+    // The five helicopter types' engines.
+    "engine_light", "engine_medium", "engine_heavy", "engine_gunship", "engine_transport",
+    // A target hit by a round, a rocket or missile, a bomb; the player's hull hit.
+    "hit_bullet", "hit_warhead", "hit_bomb", "hull_bullet", "hull_rocket",
+    // The hangar's display aircraft.
+    "jet_fighter", "jet_bomber", "prop_plane",
+    "bullet_impact", "fire_crackle", "debris"};
+
+inline constexpr std::array<std::string_view, 12> kLoopingClips{
+    "rotor", "jet", "menu_music", "engine_light", "engine_medium", "engine_heavy",
+    "engine_gunship", "engine_transport", "jet_fighter", "jet_bomber", "prop_plane",
+    "fire_crackle"};
 
 // The clip of that name, or nullptr for a name not in the list above.
 std::shared_ptr<AudioClip> synthesiseClip(std::string_view name, int sampleRate);

@@ -37,4 +37,24 @@ void normalise(std::vector<float>& x, float peak) {
   for (float& s : x) s *= k;
 }
 
+Buffer softNoise(std::size_t n, std::uint32_t seed, float cutoff, int rate, bool loop) {
+  Buffer b = whiteNoise(n, seed);
+  lowpass(b, cutoff, rate, loop);
+  lowpass(b, cutoff, rate, loop);
+  return b;
+}
+
+Buffer bandNoise(std::size_t n, std::uint32_t seed, float low, float high, int rate, bool loop) {
+  Buffer b = softNoise(n, seed, high, rate, loop);
+  highpass(b, low, rate, loop);
+  return b;
+}
+
+void fadeOut(Buffer& b, float seconds, int rate) {
+  const std::size_t n = std::min(b.size(), samplesFor(seconds, rate));
+  for (std::size_t i = 0; i < n; ++i) {
+    b[b.size() - 1 - i] *= static_cast<float>(i) / static_cast<float>(n);
+  }
+}
+
 }  // namespace rs::synth

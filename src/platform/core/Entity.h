@@ -20,6 +20,9 @@ struct Argument;
 using SceneId = int;
 constexpr SceneId kPersistentScene = -1;
 
+// The tag of an entity that content gives none.
+inline constexpr std::string_view kDefaultTag = "Untagged";
+
 class Entity : public Object {
  public:
   Entity(World& world, std::string name);
@@ -90,7 +93,7 @@ class Entity : public Object {
 
   World* world_;
   std::string name_;
-  std::string tag_ = "Untagged";
+  std::string tag_{kDefaultTag};
   int layer_ = 0;
   SceneId scene_ = 0;
   bool activeSelf_ = true;

@@ -171,6 +171,23 @@ const FieldType& Registry::addType(std::type_index type, FieldType t) {
   return *slot;
 }
 
+void Registry::addTags(std::initializer_list<std::string_view> tags) {
+  for (std::string_view t : tags) {
+    if (!t.empty() && std::find(tags_.begin(), tags_.end(), t) == tags_.end()) {
+      tags_.emplace_back(t);
+    }
+  }
+}
+
+void Registry::addTags(const std::vector<std::string>& tags) {
+  for (const std::string& t : tags) addTags({std::string_view(t)});
+}
+
+bool Registry::knowsTag(std::string_view tag) const {
+  if (tags_.empty() || tag.empty() || tag == kDefaultTag) return true;
+  return std::find(tags_.begin(), tags_.end(), tag) != tags_.end();
+}
+
 void Registry::duplicateClass(const std::string& name) {
   std::fprintf(stderr, "rotorstrike: the class %s is registered twice\n", name.c_str());
   std::abort();

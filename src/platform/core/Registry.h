@@ -16,6 +16,12 @@
 //
 //   .field("resolution", &Terrain::resolution, Within{2, 1025})
 //   .field("shapes", &Model::shapes, MaxItems{256})
+//
+// The game declares its entity tags once; content then names only those, in an entity's
+// "tag" and in every string field (or list of strings) registered as holding a tag:
+//
+//   registry.addTags({"P", "E", "G"});
+//   .field("T1", &Shooter::T1, TagField{})
 
 #include <cstdint>
 #include <cstdio>
@@ -122,6 +128,7 @@ struct FieldLimits {
   double min = 0.0;
   double max = 0.0;
   std::size_t maxItems = 0;
+  bool tag = false;  // the strings name entity tags, so must be declared ones
 };
 
 // The defaults: far past any tuning value, yet small enough that a few of them added or
@@ -142,6 +149,8 @@ struct Within {
 struct MaxItems {
   std::size_t count;
 };
+// A string field, or list of strings, that holds entity tags.
+struct TagField {};
 
 struct FieldInfo {
   std::string name;
@@ -234,6 +243,8 @@ class ClassBuilder {
   ClassBuilder& field(std::string name, F Owner::*member, MaxItems items);
   template <class F, class Owner>
   ClassBuilder& field(std::string name, F Owner::*member, Within range, MaxItems items);
+  template <class F, class Owner>
+  ClassBuilder& field(std::string name, F Owner::*member, TagField);
   template <class M>
   ClassBuilder& operation(std::string name, M method);
 
@@ -258,6 +269,14 @@ class Registry {
   // Names an enumeration's values for content files; register before fields that use it.
   template <class E>
   void enumeration(std::string name, std::initializer_list<std::pair<const char*, E>> values);
+
+  // The entity tags content may name, added to those declared before. While none are
+  // declared every tag is accepted; the default tag and an empty tag field always are.
+  void addTags(std::initializer_list<std::string_view> tags);
+  void addTags(const std::vector<std::string>& tags);
+  bool knowsTag(std::string_view tag) const;
+  // The declared tags, in the order they were declared.
+  const std::vector<std::string>& tags() const { return tags_; }
 
   const ComponentClass* find(std::string_view name) const;
   const ComponentClass* find(std::type_index type) const;
@@ -284,6 +303,7 @@ class Registry {
   std::map<std::string, AssetClass*, std::less<>> assetsByName_;
   std::unordered_map<std::type_index, AssetClass*> assetsByType_;
   std::unordered_map<std::type_index, std::unique_ptr<FieldType>> types_;
+  std::vector<std::string> tags_;
 };
 
 }  // namespace rs

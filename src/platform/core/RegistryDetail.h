@@ -54,6 +54,11 @@ template <class X>
 struct HoldsNumbers<std::vector<X>> : HoldsNumbers<X> {};
 
 template <class F>
+struct HoldsStrings : std::is_same<F, std::string> {};
+template <>
+struct HoldsStrings<std::vector<std::string>> : std::true_type {};
+
+template <class F>
 struct IsList : std::false_type {};
 template <class X>
 struct IsList<std::vector<X>> : std::true_type {};
@@ -268,6 +273,15 @@ ClassBuilder<T>& ClassBuilder<T>::field(std::string name, F Owner::*member, With
   static_assert(detail::HoldsNumbers<F>::value, "a range limits a field that holds numbers");
   field(std::move(name), member, items);
   narrow(fields_.fields_.back(), range);
+  return *this;
+}
+
+template <class T>
+template <class F, class Owner>
+ClassBuilder<T>& ClassBuilder<T>::field(std::string name, F Owner::*member, TagField) {
+  static_assert(detail::HoldsStrings<F>::value, "a tag field holds a string or a list of them");
+  field(std::move(name), member);
+  fields_.fields_.back().limits.tag = true;
   return *this;
 }
 

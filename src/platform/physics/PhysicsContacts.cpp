@@ -67,6 +67,7 @@ void Impl::gatherContacts() {
       found.push_back(k);
     }
   }
+  found.insert(found.end(), swept.begin(), swept.end());
   std::sort(found.begin(), found.end(), [](const Contact& a, const Contact& b) {
     return a.key() != b.key() ? a.key() < b.key() : a.distance < b.distance;
   });

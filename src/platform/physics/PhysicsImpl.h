@@ -43,6 +43,15 @@ struct Contact {
   }
 };
 
+// One collider a swept body's path meets, and where along the path (0 start, 1 end).
+struct SweepHit {
+  ColliderRecord* collider = nullptr;
+  const ObjectTag* tag = nullptr;  // of the Bullet object hit: its layer is the one that filters
+  float fraction = 1.0f;
+  btVector3 point{0, 0, 0};
+  btVector3 normal{0, 1, 0};  // from the collider hit towards the swept body
+};
+
 struct Event {
   bool trigger = false;
   bool enter = false;
@@ -91,6 +100,9 @@ struct Impl {
   void pushTransforms();
   void pullTransforms();
 
+  // Swept fast bodies (PhysicsSweep.cpp): contacts along their paths, into `swept`.
+  void sweepFastBodies();
+
   // Contacts and events (PhysicsContacts.cpp).
   void gatherContacts();
   void deliverEvents();
@@ -119,6 +131,8 @@ struct Impl {
   std::vector<std::unique_ptr<WheelRecord>> wheels;
   std::vector<std::unique_ptr<ColliderRecord>> spareColliders;
   std::vector<std::unique_ptr<BodyRecord>> spareBodies;
+  std::vector<Contact> swept;  // this step's contacts along swept paths
+  std::vector<SweepHit> sweepHits;
   std::vector<Contact> found;     // this step's raw contacts, merged per pair
   std::vector<Contact> touching;  // pairs touching after the last step, sorted by key
   std::vector<Contact> scratch;

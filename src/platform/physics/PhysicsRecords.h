@@ -94,6 +94,7 @@ struct BodyRecord {
   bool kinematic = false;
   bool gravity = true;
   Vec3 preStepVelocity{0.0f};
+  btTransform preStepPose = btTransform::getIdentity();  // where a swept body starts the step
   ObjectTag tag;
 
   bool dynamic() const { return !kinematic; }

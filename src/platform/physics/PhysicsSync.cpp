@@ -86,6 +86,7 @@ void Impl::pushTransforms() {
       }
     }
     body.preStepVelocity = toVec3(b.getLinearVelocity());
+    body.preStepPose = b.getWorldTransform();
   }
 
   for (auto& rec : colliders) {

@@ -37,6 +37,7 @@ void PhysicsWorld::fixedStep(float step) {
   im.pushTransforms();
   im.driveWheels();
   im.world.stepSimulation(step, 0, step);
+  im.sweepFastBodies();
   im.pullTransforms();
   im.readWheels();
   im.gatherContacts();

@@ -1,7 +1,8 @@
 #pragma once
 // The rigid-body world of one game world, on Bullet. The game world steps it once per physics
 // step (after every fixedUpdate); each step it pushes transforms that code wrote into the
-// simulation, advances, writes dynamic bodies back, then calls the trigger and collision hooks
+// simulation, advances, sweeps the continuous bodies along their paths (PhysicsSweep.cpp),
+// writes dynamic bodies back, then calls the trigger and collision hooks
 // in a fixed order: trigger enters, trigger exits, collision enters, collision exits, each
 // sorted by the order in which the colliders joined the world.
 

@@ -40,6 +40,7 @@ void registerPhysics(Registry& registry) {
       .field("angularDrag", &Rigidbody::angularDrag)
       .field("useGravity", &Rigidbody::useGravity)
       .field("isKinematic", &Rigidbody::isKinematic)
+      .field("continuous", &Rigidbody::continuous)
       .operation("Sleep", &Rigidbody::sleep)
       .operation("WakeUp", &Rigidbody::wakeUp);
   registry.add<WheelCollider>("WheelCollider")

@@ -31,6 +31,9 @@ class Rigidbody : public Component {
   float angularDrag = 0.05f;  // angular damping per second
   bool useGravity = true;
   bool isKinematic = false;
+  // Swept each step from where it was to where it went, so a fast dynamic body (a bullet)
+  // cannot pass a thin wall or trigger between two steps.
+  bool continuous = false;
 
   Vec3 velocity() const;
   void setVelocity(const Vec3& v);

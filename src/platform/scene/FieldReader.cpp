@@ -218,6 +218,9 @@ bool readValue(const Registry& registry, const FieldType& type, const FieldLimit
       return true;
     case FieldKind::String:
       if (!value.isString()) return expected(problem, value, "a string");
+      if (limits.tag && !registry.knowsTag(value.text)) {
+        return fail(problem, value, unknownTag(registry, value.text));
+      }
       *static_cast<std::string*>(field) = value.text;
       return true;
     case FieldKind::Vec2: {
@@ -307,6 +310,14 @@ bool readValue(const Registry& registry, const FieldType& type, const FieldLimit
 }
 
 }  // namespace
+
+std::string unknownTag(const Registry& registry, std::string_view tag) {
+  std::string known;
+  for (const std::string& t : registry.tags()) {
+    known += (known.empty() ? "'" : ", '") + t + "'";
+  }
+  return "unknown tag '" + std::string(tag) + "' (known tags: " + known + ")";
+}
 
 bool numberWithin(const ContentNode& number, double min, double max, FieldProblem& problem) {
   const double v = number.number;

@@ -40,6 +40,9 @@ struct FieldProblem {
 bool readField(const Registry& registry, const FieldInfo& field, void* at,
                const ContentNode& value, ValueResolver& resolver, FieldProblem& problem);
 
+// "unknown tag 'X' (known tags: 'P', 'E')": a tag that the game never declared.
+std::string unknownTag(const Registry& registry, std::string_view tag);
+
 // Checks a number read from content against [min, max]: false, with "expected MIN to MAX,
 // found VALUE" at the number, when it lies outside (or is not finite).
 bool numberWithin(const ContentNode& number, double min, double max, FieldProblem& problem);

@@ -335,8 +335,14 @@ void SceneBuilder::applyEntityKeys(Entity& e, const ContentNode& entry, const Ch
       if (!v.isString()) wrong(m, "a string");
       else e.setName(v.text);
     } else if (m.key == "tag") {
-      if (!v.isString()) wrong(m, "a string");
-      else e.setTag(v.text);
+      if (!v.isString()) {
+        wrong(m, "a string");
+      } else if (!world_.registry().knowsTag(v.text)) {
+        errors_.add(scope.file, v.pos,
+                    "entity '" + path + "', tag: " + unknownTag(world_.registry(), v.text));
+      } else {
+        e.setTag(v.text);
+      }
     } else if (m.key == "layer") {
       int layer = kDefaultLayer;
       FieldProblem problem;

@@ -6,6 +6,7 @@
 #include "platform/ui/RawImage.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScreenAnchor.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Sprite.h"
@@ -80,6 +81,11 @@ void registerUi(Registry& registry) {
       .field("pivot", &RectTransform::pivot)
       .field("anchoredPosition", &RectTransform::anchoredPosition)
       .field("sizeDelta", &RectTransform::sizeDelta);
+  registry.add<ScreenAnchor>("ScreenAnchor")
+      .field("target", &ScreenAnchor::target)
+      .field("offset", &ScreenAnchor::offset)
+      .field("content", &ScreenAnchor::content)
+      .field("camera", &ScreenAnchor::camera);
   registry.add<UiCanvas>("Canvas")
       .field("referenceResolution", &UiCanvas::referenceResolution)
       .field("matchWidthOrHeight", &UiCanvas::matchWidthOrHeight)

@@ -8,6 +8,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/ScreenAnchor.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/TiltIndicator.h"
@@ -89,6 +90,7 @@ void UiSystem::layout() {
   collectCanvases();
   nodes_.clear();
   const Vec2 screen = screenSize();
+  layoutScreen_ = screen;
   const Rect root{0.0f, 0.0f, screen.x, screen.y};
   for (UiCanvas* canvas : canvases_) {
     layoutSubtree(canvas->entity(), true, root, root, false, canvas->scaleFor(screen), nullptr,
@@ -136,6 +138,9 @@ void UiSystem::layoutSubtree(Entity& entity, bool root, const Rect& parent, cons
   Rect rect = parent;
   float childScale = scale;
   if (rt && !root) {
+    // A widget over a world point follows it at every layout, the one before drawing too.
+    auto* anchor = entity.getComponent<ScreenAnchor>();
+    if (anchor && anchor->isActiveAndEnabled()) anchor->place(parent, scale, layoutScreen_);
     rect = resolveRect(*rt, parent, scale);
     // The entity's own scale (a pulsing button, a panel popping in) grows it about its pivot
     // and everything inside it.

@@ -101,6 +101,7 @@ class UiSystem : public Component, public InputRouter {
 
   Canvas* canvas_ = nullptr;
   Vec2 screenSize_{0.0f};
+  Vec2 layoutScreen_{0.0f};  // the screen size of the layout under way
   std::vector<UiCanvas*> canvases_;
   std::vector<Node> nodes_;
   std::vector<Pointer> pointers_;

@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "platform/audio/ClipSynth.h"
 
@@ -27,7 +29,15 @@ int largestStep(const std::vector<std::int16_t>& pcm) {
 }
 
 bool loops(std::string_view name) {
-  return name == "rotor" || name == "jet" || name == "menu_music";
+  return std::find(kLoopingClips.begin(), kLoopingClips.end(), name) != kLoopingClips.end();
+}
+
+// Sign changes per second: how bright a sound is, whatever its seed.
+double crossingsPerSecond(const AudioClip& clip) {
+  const auto& pcm = clip.samples();
+  int crossings = 0;
+  for (std::size_t i = 1; i < pcm.size(); ++i) crossings += (pcm[i - 1] < 0) != (pcm[i] < 0);
+  return crossings / clip.length();
 }
 
 TEST(ClipSynth, EveryClipIsDeterministicAudibleAndUnclipped) {
@@ -70,6 +80,35 @@ TEST(ClipSynth, DifferentClipsSoundDifferentAndRatesScaleLength) {
               synthesiseClip("explosion", kRate)->length(), 1e-3);
   EXPECT_EQ(synthesiseClip("no such clip", kRate), nullptr);
   EXPECT_EQ(synthesiseClips(kRate).all().size(), kSynthesisedClips.size());
+}
+
+TEST(ClipSynth, TheSoundBanksSlotsAndHullHitsEachHaveTheirOwnCharacter) {
+  // Engines 0-4, enemy hits 5-7, radio 8, display aircraft 9-11, then the hull's two.
+  const std::string_view slots[] = {"engine_light", "engine_medium", "engine_heavy",
+                                    "engine_gunship", "engine_transport", "hit_bullet",
+                                    "hit_warhead", "hit_bomb", "radio", "jet_fighter",
+                                    "jet_bomber", "prop_plane", "hull_bullet", "hull_rocket"};
+  struct Heard {
+    std::string_view name;
+    double length, loudness, brightness;
+  };
+  std::vector<Heard> heard;
+  for (std::string_view name : slots) {
+    const auto clip = synthesiseClip(name, kRate);
+    ASSERT_NE(clip, nullptr) << name;
+    heard.push_back({name, clip->length(), rms(clip->samples()), crossingsPerSecond(*clip)});
+  }
+  // Two clips made from the same recipe with another seed would match on all three.
+  auto apart = [](double a, double b) { return std::abs(a - b) > 0.05 * std::max(a, b); };
+  for (std::size_t i = 0; i < heard.size(); ++i) {
+    for (std::size_t j = i + 1; j < heard.size(); ++j) {
+      const Heard& a = heard[i];
+      const Heard& b = heard[j];
+      EXPECT_TRUE(apart(a.length, b.length) || apart(a.loudness, b.loudness) ||
+                  apart(a.brightness, b.brightness))
+          << a.name << " and " << b.name << " sound alike";
+    }
+  }
 }
 
 }  // namespace

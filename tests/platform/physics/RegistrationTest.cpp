@@ -17,7 +17,8 @@ TEST_F(RegistrationTest, ContentNamesTheFieldsItSets) {
                         {"CapsuleCollider", "height"},   {"CapsuleCollider", "direction"},
                         {"MeshCollider", "mesh"},        {"TerrainCollider", "isTrigger"},
                         {"Rigidbody", "mass"},           {"Rigidbody", "isKinematic"},
-                        {"Rigidbody", "useGravity"},     {"WheelCollider", "motorTorque"},
+                        {"Rigidbody", "useGravity"},     {"Rigidbody", "continuous"},
+                        {"WheelCollider", "motorTorque"},
                         {"WheelCollider", "steerAngle"}, {"WheelCollider", "brakeTorque"}};
   for (const Case& c : cases) {
     const ComponentClass* cls = world().registry().find(c.component);

@@ -189,5 +189,99 @@ TEST(ContentLimitsTerrain, AHugeResolutionIsReportedAndTheDefaultIsUsed) {
   EXPECT_EQ(terrain.heightField().resolution, Terrain{}.resolution);
 }
 
+
+class Shooter : public Component {
+ public:
+  std::string T1 = "P";
+  std::vector<std::string> targets;
+  std::string label;  // free text, not a tag
+};
+
+class ContentTags : public ::testing::Test {
+ protected:
+  static void registerShooter(Registry& r) {
+    r.add<Shooter>("Shooter")
+        .field("T1", &Shooter::T1, TagField{})
+        .field("targets", &Shooter::targets, TagField{})
+        .field("label", &Shooter::label);
+  }
+  ContentTags() {
+    registerShooter(registry);
+    registry.addTags({"P", "E", "G"});
+    registry.addTags(std::vector<std::string>{"E", "W"});  // a second list adds what is new
+  }
+
+  // Builds `scene` into a fresh world of `r`, returning the errors.
+  static ContentErrors build(const Registry& r, World& world, const std::string& scene) {
+    ContentFolder folder;
+    folder.write("s.json", scene);
+    ContentLibrary library(r, folder.root());
+    ContentSet set;
+    ContentErrors errors;
+    SceneBuilder builder(world, library, set, errors);
+    builder.buildScene("s.json", 0);
+    builder.finish();
+    return errors;
+  }
+
+  Registry registry;
+};
+
+TEST_F(ContentTags, LoaderAndValidatorReportUndeclaredTags) {
+  const std::string scene = "s.json";
+  const char* known = "(known tags: 'P', 'E', 'G', 'W')";
+  const LimitCase cases[] = {
+      {"entity tag",
+       {{scene, entityKey("\"tag\": \"Enemy\"")}},
+       "s.json:3:",
+       "entity 'A', tag: unknown tag 'Enemy' "},
+      {"tag field",
+       {{scene, fieldsOf("Shooter", "\"T1\": \"p\"")}},
+       "s.json:3:",
+       "entity 'A', Shooter.T1: unknown tag 'p' "},
+      {"tag list item",
+       {{scene, fieldsOf("Shooter", "\"targets\": [\"E\", \"E2\"]")}},
+       "s.json:3:",
+       "entity 'A', Shooter.targets: unknown tag 'E2' "},
+  };
+  for (const LimitCase& c : cases) {
+    ContentFolder folder;
+    folder.write("scenes.json", R"({"scenes": [{"name": "main menu", "file": "s.json"}]})");
+    for (const auto& [path, text] : c.files) folder.write(path, text);
+    const Reports r = reportsFor(registry, folder);
+    ASSERT_EQ(r.loader.size(), 1u) << c.what << ": " << ::testing::PrintToString(r.loader);
+    ASSERT_EQ(r.validator, r.loader) << c.what;
+    EXPECT_EQ(r.loader[0].rfind(c.where, 0), 0u) << c.what << ": " << r.loader[0];
+    EXPECT_NE(r.loader[0].find(std::string(c.expected) + known), std::string::npos)
+        << c.what << ": " << r.loader[0];
+  }
+}
+
+TEST_F(ContentTags, DeclaredTagsAreReadAndRefusedOnesLeaveTheDefault) {
+  const std::string scene = R"({"entities": [
+      {"name": "Gun", "tag": "E",
+       "components": {"Shooter": {"T1": "G", "targets": ["P", "W"], "label": "Zed"}}},
+      {"name": "Plain", "tag": "Untagged", "components": {"Shooter": {"T1": ""}}},
+      {"name": "Odd", "tag": "Zed", "components": {"Shooter": {"T1": "Zed"}}}]})";
+  World world(registry);
+  const ContentErrors errors = build(registry, world, scene);
+  EXPECT_EQ(errors.size(), 2u);  // both of Odd's
+  const Entity& gun = *world.find("Gun");
+  EXPECT_EQ(gun.tag(), "E");
+  EXPECT_EQ(gun.getComponent<Shooter>()->T1, "G");
+  EXPECT_EQ(gun.getComponent<Shooter>()->targets, (std::vector<std::string>{"P", "W"}));
+  EXPECT_EQ(gun.getComponent<Shooter>()->label, "Zed");
+  EXPECT_EQ(world.find("Plain")->getComponent<Shooter>()->T1, "");
+  EXPECT_EQ(world.find("Odd")->tag(), kDefaultTag);
+  EXPECT_EQ(world.find("Odd")->getComponent<Shooter>()->T1, "P");
+
+  // A registry that declares no tags takes any.
+  Registry open;
+  registerShooter(open);
+  World openWorld(open);
+  EXPECT_TRUE(build(open, openWorld, scene).empty());
+  EXPECT_EQ(openWorld.find("Odd")->tag(), "Zed");
+}
+
 }  // namespace
 }  // namespace rs::test
