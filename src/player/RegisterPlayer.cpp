@@ -6,6 +6,7 @@
 #include "platform/render/Camera.h"
 #include "player/Controller.h"
 #include "player/GamePlayer_Selection.h"
+#include "player/GameTags.h"
 #include "player/HeleHitEffects.h"
 #include "player/HelicopterController.h"
 #include "player/HelicopterSpawners.h"
@@ -96,7 +97,7 @@ void registerHull(Registry& registry) {
       .field("ishealth", &HeleHitEffects::ishealth)
       .field("Bigexplo", &HeleHitEffects::Bigexplo)
       .field("distroyed_obj", &HeleHitEffects::distroyed_obj)
-      .field("explo_tag", &HeleHitEffects::explo_tag)
+      .field("explo_tag", &HeleHitEffects::explo_tag, TagField{})
       .field("waterimapct", &HeleHitEffects::waterimapct)
       .field("ParentObj", &HeleHitEffects::ParentObj)
       .field("Health_percentage", &HeleHitEffects::Health_percentage)
@@ -140,7 +141,7 @@ void registerCameras(Registry& registry) {
       .field("Offset", &CameraSmoothFollow::Offset);
   registry.add<csCameraSmoothMove>("csCameraSmoothMove")
       .field("Target", &csCameraSmoothMove::Target)
-      .field("Tag", &csCameraSmoothMove::Tag)
+      .field("Tag", &csCameraSmoothMove::Tag, TagField{})
       .field("Distance", &csCameraSmoothMove::Distance)
       .field("height", &csCameraSmoothMove::height)
       .field("heightDamping", &csCameraSmoothMove::heightDamping)
@@ -169,6 +170,7 @@ void registerCameras(Registry& registry) {
 }  // namespace
 
 void registerPlayer(Registry& registry) {
+  for (std::string_view tag : kGameTags) registry.addTag(tag);
   registry.addAsset<Helicopter_data>("Helicopter_data")
       .field("speed", &Helicopter_data::speed)
       .field("TrunRate", &Helicopter_data::TrunRate)

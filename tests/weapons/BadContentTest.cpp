@@ -1,4 +1,5 @@
-// Pools and magazines below one are content errors that name the file and the line.
+// Pools and magazines below one, unknown tags and missing weapon data are content errors
+// that name the file and the line.
 
 #include <gtest/gtest.h>
 
@@ -64,6 +65,23 @@ TEST(WeaponsBadContentTest, PoolAndMagazineBelowOneAreReportedWhereTheyAre) {
   EXPECT_TRUE(listed(errors, "range.json:4:", "MI17automg.Megsize: expected 1 to"));
   EXPECT_TRUE(listed(errors, "guns.json:2:", "'Megsize': expected 1 to"));
   EXPECT_EQ(errors.size(), 4u);
+}
+
+TEST(WeaponsBadContentTest, UnknownProjectileTagsAndMissingGunDataAreReportedWhereTheyAre) {
+  ContentDir dir;
+  dir.write("scenes.json", R"({"scenes": [{"name": "Range", "file": "range.json"}]})");
+  dir.write("range.json",
+            "{\"entities\": [\n"
+            "  {\"name\": \"Shot\", \"tag\": \"AA\", \"components\": {\"B_R_Remove\": {\n"
+            "    \"T1\": \"e\"}}},\n"
+            "  {\"name\": \"Gun\", \"components\": {\"automatiMg\": {\"bullet\": \"No Gun\"}}}\n"
+            "]}\n");
+  std::vector<std::string> errors;
+  EXPECT_FALSE(validateContent(weaponsRegistry(), dir.root(), errors));
+  EXPECT_TRUE(listed(errors, "range.json:2:", "unknown tag 'AA'"));
+  EXPECT_TRUE(listed(errors, "range.json:3:", "B_R_Remove.T1: unknown tag 'e'"));
+  EXPECT_TRUE(listed(errors, "range.json:4:", "No Gun"));
+  EXPECT_EQ(errors.size(), 3u);
 }
 
 }  // namespace

@@ -171,16 +171,18 @@ const FieldType& Registry::addType(std::type_index type, FieldType t) {
   return *slot;
 }
 
-void Registry::addTags(std::initializer_list<std::string_view> tags) {
-  for (std::string_view t : tags) {
-    if (!t.empty() && std::find(tags_.begin(), tags_.end(), t) == tags_.end()) {
-      tags_.emplace_back(t);
-    }
+void Registry::addTag(std::string_view tag) {
+  if (!tag.empty() && std::find(tags_.begin(), tags_.end(), tag) == tags_.end()) {
+    tags_.emplace_back(tag);
   }
 }
 
+void Registry::addTags(std::initializer_list<std::string_view> tags) {
+  for (std::string_view t : tags) addTag(t);
+}
+
 void Registry::addTags(const std::vector<std::string>& tags) {
-  for (const std::string& t : tags) addTags({std::string_view(t)});
+  for (const std::string& t : tags) addTag(t);
 }
 
 bool Registry::knowsTag(std::string_view tag) const {

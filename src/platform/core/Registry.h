@@ -272,6 +272,7 @@ class Registry {
 
   // The entity tags content may name, added to those declared before. While none are
   // declared every tag is accepted; the default tag and an empty tag field always are.
+  void addTag(std::string_view tag);
   void addTags(std::initializer_list<std::string_view> tags);
   void addTags(const std::vector<std::string>& tags);
   bool knowsTag(std::string_view tag) const;

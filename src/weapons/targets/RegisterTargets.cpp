@@ -39,7 +39,7 @@ void registerEnemyEffects(Registry& registry) {
       .field("issupply", &Enemy_Effects::issupply)
       .field("istrela", &Enemy_Effects::istrela)
       .field("distruction_bouns", &Enemy_Effects::distruction_bouns)
-      .field("explo_tag", &Enemy_Effects::explo_tag)
+      .field("explo_tag", &Enemy_Effects::explo_tag, TagField{})
       .field("isparent", &Enemy_Effects::isparent)
       .field("counter_for_kill", &Enemy_Effects::counter_for_kill)
       .operation("TakeDemage", &Enemy_Effects::TakeDemage)
@@ -75,7 +75,7 @@ void registerHeliEffects(Registry& registry) {
       .field("offset", &HeliEfffects::offset)
       .field("distruction_bouns", &HeliEfffects::distruction_bouns)
       .field("ishelicopter", &HeliEfffects::ishelicopter)
-      .field("expliontag", &HeliEfffects::expliontag)
+      .field("expliontag", &HeliEfffects::expliontag, TagField{})
       .operation("TakeDemage", &HeliEfffects::TakeDemage)
       .operation("OnGameRewards", &HeliEfffects::OnGameRewards)
       .operation("Disable", &HeliEfffects::Disable);
@@ -105,7 +105,7 @@ void registerSmallTargets(Registry& registry) {
 void registerDeathHelpers(Registry& registry) {
   registry.add<Explosion_destroy>("Explosion_destroy").field("time", &Explosion_destroy::time);
   registry.add<TriggerExplosion>("TriggerExplosion")
-      .field("mytag", &TriggerExplosion::mytag)
+      .field("mytag", &TriggerExplosion::mytag, TagField{})
       .field("child", &TriggerExplosion::child)
       .field("time", &TriggerExplosion::time);
   registry.add<wwenemydead>("wwenemydead")
