@@ -1,0 +1,103 @@
+// The firing range played by script through the real executable: the gun destroys a target
+// and pays for it, and the posts' fire wears the hull down until the helicopter dies.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+using Json = nlohmann::json;
+
+class RangeFight : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() /
+           ("rs_range_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  // Plays the range headless with that input and returns the report.
+  Json play(const std::string& heli, int frames, const std::string& input) {
+    std::ofstream(dir_ / "in.json") << input;
+    const std::string command = std::string(ROTORSTRIKE_EXE) +
+                                " --headless --scene Range --seed 1 --heli " + heli +
+                                " --frames " + std::to_string(frames) + " --input " +
+                                (dir_ / "in.json").string() + " --report " +
+                                (dir_ / "report.json").string() + " >/dev/null 2>&1";
+    const int status = std::system(command.c_str());
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << command;
+    std::ifstream in(dir_ / "report.json");
+    return Json::parse(in, nullptr, false);
+  }
+
+  fs::path dir_;
+};
+
+// The active entity of that name nearest to (x, z); null when there is none.
+const Json* activeNear(const Json& report, const std::string& name, double x, double z) {
+  const Json* best = nullptr;
+  double bestDistance = 5.0;
+  for (const Json& e : report["entities"]) {
+    if (e["name"] != name || e["active"] != true) continue;
+    const double d = std::hypot(e["position"][0].get<double>() - x,
+                                e["position"][2].get<double>() - z);
+    if (d < bestDistance) {
+      best = &e;
+      bestDistance = d;
+    }
+  }
+  return best;
+}
+
+TEST_F(RangeFight, TurningOntoTheBunkerAndFiringDestroysItForItsBonusAndAKill) {
+  // Turn left towards the bunker on the west beach while flying in, the gun held down.
+  const Json report = play("5", 900, R"({"events": [
+      {"at": 0.2, "type": "key_down", "key": "F"},
+      {"at": 0.2, "type": "key_down", "key": "E"},
+      {"at": 0.2, "type": "key_down", "key": "A"},
+      {"at": 1.8, "type": "key_up", "key": "A"},
+      {"at": 2.5, "type": "key_up", "key": "E"}]})");
+  ASSERT_FALSE(report.is_discarded());
+
+  // The bunker's body is gone, its burning wreck stands in its place, and its explosion
+  // went off there.
+  EXPECT_EQ(activeNear(report, "Body", -70, 305), nullptr);
+  EXPECT_NE(activeNear(report, "Wreck", -70, 305), nullptr);
+  EXPECT_NE(activeNear(report, "Explosion", -70, 305), nullptr);
+  // Its bonus is in the tally and its kill is counted; no other target counts kills here.
+  const Json& mission = report["mission"];
+  EXPECT_GE(mission["tally"]["Distruction_bonus"].get<int>(), 50);
+  EXPECT_EQ(mission["kills"]["Enemy_Kill_Count"], 1);
+  // Every target that still stands shows what it has left.
+  const Json* boat = activeNear(report, "Body", 45, 350);
+  ASSERT_NE(boat, nullptr);
+  EXPECT_EQ((*boat)["health"]["full"], 40.0);
+}
+
+TEST_F(RangeFight, HoveringUnderFireTheHullGivesOutAndTheHelicopterBlowsUp) {
+  const Json report = play("2", 3600, R"({"events": []})");
+  ASSERT_FALSE(report.is_discarded());
+
+  // The range is a free flight: the failure screen is up, time stands still, and the
+  // helicopter has exploded where it hovered.
+  EXPECT_EQ(report["time_scale"], 0.0);
+  bool failed = false;
+  for (const Json& e : report["entities"]) {
+    if (e["name"] == "Mission Failed" && e["active"] == true) failed = true;
+    if (e["name"] == "Gazzel" && e["active"] == true) ADD_FAILURE() << "the helicopter is still there";
+  }
+  EXPECT_TRUE(failed);
+  EXPECT_NE(activeNear(report, "Explosion", 0, 170), nullptr);
+  EXPECT_LT(report["game_time"].get<double>(), 60.0);
+}
+
+}  // namespace
