@@ -82,7 +82,9 @@ void ParticleSystem::Emit(int count) {
   }
 }
 
-void ParticleSystem::update() { simulate(time().deltaTime()); }
+void ParticleSystem::update() {
+  simulate(unscaledTime ? time().unscaledDeltaTime() : time().deltaTime());
+}
 
 void ParticleSystem::simulate(float dt) {
   if (dt <= 0.0f) return;

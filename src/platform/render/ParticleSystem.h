@@ -46,6 +46,7 @@ class ParticleSystem : public Drawable {
   float shapeRadius = 0.0f;      // particles start inside this sphere
   bool additive = true;          // glowing fire; off for smoke
   bool worldSpace = true;        // particles stay behind when the emitter moves
+  bool unscaledTime = false;     // runs on while the game is paused (a death's explosion)
 
   void awake() override;
   void onEnable() override;

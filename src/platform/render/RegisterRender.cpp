@@ -139,6 +139,7 @@ void registerDrawables(Registry& r) {
       .field("shapeRadius", &ParticleSystem::shapeRadius)
       .field("additive", &ParticleSystem::additive)
       .field("worldSpace", &ParticleSystem::worldSpace)
+      .field("unscaledTime", &ParticleSystem::unscaledTime)
       .operation("Play", &ParticleSystem::Play)
       .operation("Stop", &ParticleSystem::Stop)
       .operation("Clear", &ParticleSystem::Clear)

@@ -37,6 +37,18 @@ TEST_F(ParticleTest, BurstIsCappedByThePoolAndDiesAfterItsLifetime) {
   EXPECT_FALSE(p.isAlive());
 }
 
+TEST_F(ParticleTest, WhileTimeStandsStillOnlyAnUnscaledEffectPlays) {
+  ParticleSystem& frozen = make();
+  ParticleSystem& runsOn = make();
+  runsOn.unscaledTime = true;
+  world.time().setTimeScale(0.0f);
+  frozen.entity().setActive(true);
+  runsOn.entity().setActive(true);
+  for (int i = 0; i < 3; ++i) world.runFrame(0.1);
+  EXPECT_EQ(frozen.particleCount(), 0u);
+  EXPECT_GT(runsOn.particleCount(), 0u);
+}
+
 TEST_F(ParticleTest, ContinuousEmissionFollowsTheRateAndLoopsReburst) {
   ParticleSystem& p = make();
   p.burstCount = 4;
