@@ -29,6 +29,19 @@ class PairFilter : public btOverlapFilterCallback {
   const LayerMatrix& layers_;
 };
 
+// The collider a ray or a sweep met: its own record, or for a body's compound of solid
+// colliders the child Bullet names by index.
+inline ColliderRecord* colliderMet(const ObjectTag& tag,
+                                   const btCollisionWorld::LocalShapeInfo* shape) {
+  if (tag.collider || !tag.body || tag.body->children.empty()) return tag.collider;
+  const auto& children = tag.body->children;
+  int index = 0;
+  if (shape && shape->m_shapePart == -1) index = shape->m_triangleIndex;
+  return index >= 0 && static_cast<std::size_t>(index) < children.size()
+             ? children[static_cast<std::size_t>(index)]
+             : children.front();
+}
+
 // One touching pair of colliders, `lo` the one that joined the world first.
 struct Contact {
   bool trigger = false;

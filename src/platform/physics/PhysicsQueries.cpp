@@ -26,17 +26,7 @@ bool RayFilter::needsCollision(btBroadphaseProxy* proxy) const {
 btScalar RayFilter::addSingleResult(btCollisionWorld::LocalRayResult& result,
                                     bool normalInWorldSpace) {
   const auto* tag = static_cast<const ObjectTag*>(result.m_collisionObject->getUserPointer());
-  ColliderRecord* hit = tag->collider;
-  if (!hit && tag->body && !tag->body->children.empty()) {
-    const auto& children = tag->body->children;
-    int index = 0;
-    if (result.m_localShapeInfo && result.m_localShapeInfo->m_shapePart == -1) {
-      index = result.m_localShapeInfo->m_triangleIndex;
-    }
-    hit = index >= 0 && static_cast<std::size_t>(index) < children.size()
-              ? children[static_cast<std::size_t>(index)]
-              : children.front();
-  }
+  ColliderRecord* hit = colliderMet(*tag, result.m_localShapeInfo);
   if (!hit || (mask_ & layerBit(hit->component->entity().layer())) == 0)
     return m_closestHitFraction;
   collider = hit;

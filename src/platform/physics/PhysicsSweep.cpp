@@ -39,18 +39,7 @@ class SweepCollector : public btCollisionWorld::ConvexResultCallback {
   btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result,
                            bool normalInWorldSpace) override {
     const auto* tag = static_cast<const ObjectTag*>(result.m_hitCollisionObject->getUserPointer());
-    ColliderRecord* hit = tag->collider;
-    if (!hit && tag->body && !tag->body->children.empty()) {
-      // A compound names its child by index, as for rays.
-      const auto& children = tag->body->children;
-      int index = 0;
-      if (result.m_localShapeInfo && result.m_localShapeInfo->m_shapePart == -1) {
-        index = result.m_localShapeInfo->m_triangleIndex;
-      }
-      hit = index >= 0 && static_cast<std::size_t>(index) < children.size()
-                ? children[static_cast<std::size_t>(index)]
-                : children.front();
-    }
+    ColliderRecord* hit = colliderMet(*tag, result.m_localShapeInfo);
     if (!hit) return m_closestHitFraction;
     SweepHit h;
     h.collider = hit;
