@@ -21,6 +21,9 @@ constexpr int kDefaultLayer = 0;
 // The player helicopter's hull collider. Collides with every layer (enemy fire must hit it),
 // but the aim ray and the ground ray, which start inside the helicopter, pass through it.
 constexpr int kPlayerHullLayer = 8;
+// The player's shots in flight. Collides with every layer (they must reach targets), but the
+// aim ray and the ground ray do not see them, so the rocket lock never locks onto a tracer.
+constexpr int kPlayerShotLayer = 9;
 
 constexpr LayerMask layerBit(int layer) {
   return layer >= 0 && layer < kLayerCount ? (LayerMask{1} << layer) : LayerMask{0};
@@ -32,9 +35,10 @@ struct NamedLayer {
 };
 
 // The names content uses, in layer order.
-inline constexpr std::array<NamedLayer, 2> kNamedLayers{{
+inline constexpr std::array<NamedLayer, 3> kNamedLayers{{
     {"Default", kDefaultLayer},
     {"PlayerHull", kPlayerHullLayer},
+    {"PlayerShot", kPlayerShotLayer},
 }};
 
 // The layer called `name`; -1 when no layer has that name.

@@ -117,7 +117,7 @@ TEST_F(ContentLimits, LoaderAndValidatorReportTheSameProblem) {
       {"layer number", {{scene, entityKey("\"layer\": 40")}}, "s.json:3:",
        "entity 'A', layer: expected 0 to 31, found 40"},
       {"layer name", {{scene, entityKey("\"layer\": \"Hull\"")}}, "s.json:3:",
-       "entity 'A', layer: unknown layer 'Hull' (known: Default, PlayerHull; or a number 0 to 31)"},
+       "entity 'A', layer: unknown layer 'Hull' (known: Default, PlayerHull, PlayerShot; or a number 0 to 31)"},
       {"number beyond a double", {{scene, fieldsOf("Probe", "\"speed\": -1e999")}}, "s.json:3:",
        "number overflow"},
       {"data asset",
