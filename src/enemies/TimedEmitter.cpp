@@ -18,12 +18,7 @@ void TimedEmitter::start() {
     log("TimedEmitter on " + entity().name() + ": no projectile template, it holds fire");
     return;
   }
-  pool_.reserve(static_cast<std::size_t>(poolSize > 0 ? poolSize : 0));
-  for (std::int32_t i = 0; i < poolSize; ++i) {
-    Entity& copy = world().instantiate(*source);
-    copy.setActive(false);
-    pool_.emplace_back(copy);
-  }
+  pool_.fill(world(), source, poolSize);
 }
 
 void TimedEmitter::update() {
@@ -42,15 +37,10 @@ void TimedEmitter::update() {
   FireAt(target->transform().position(), targetVelocity_);
 }
 
-void TimedEmitter::onDestroy() {
-  for (const Ref<Entity>& shot : pool_) {
-    if (Entity* e = shot.get()) world().destroy(*e);
-  }
-  pool_.clear();
-}
+void TimedEmitter::onDestroy() { pool_.release(world()); }
 
 bool TimedEmitter::FireAt(const Vec3& targetPosition, const Vec3& targetVelocity) {
-  Entity* shot = freeShot();
+  Rigidbody* shot = pool_.firstFree();
   if (!shot) return false;
   const Vec3 from = muzzle ? muzzle->transform().position() : transform().position();
   const float flight = glm::length(targetPosition - from) / (speed > 0.0f ? speed : 1.0f);
@@ -61,20 +51,9 @@ bool TimedEmitter::FireAt(const Vec3& targetPosition, const Vec3& targetVelocity
   const Quat error = angleAxis(random().range(-spread, spread), aim * axis::up) *
                      angleAxis(random().range(-spread, spread), aim * axis::right);
   direction = error * direction;
-  shot->transform().setPositionAndRotation(from, lookRotation(direction));
-  if (Rigidbody* body = shot->getComponent<Rigidbody>()) {
-    body->setVelocity(direction * speed);
-    body->setAngularVelocity(Vec3(0.0f));
-  }
-  shot->setActive(true);
+  ProjectilePool::launch(*shot, from, lookRotation(direction), direction * speed);
+  shot->setAngularVelocity(Vec3(0.0f));  // a shot that tumbled off a wall flies straight again
   return true;
-}
-
-Entity* TimedEmitter::freeShot() const {
-  for (const Ref<Entity>& shot : pool_) {
-    if (Entity* e = shot.get(); e && !e->activeSelf()) return e;
-  }
-  return nullptr;
 }
 
 void TimedEmitter::trackTarget(Entity& target, float dt) {

@@ -5,10 +5,10 @@
 // when every copy is in the air, the shot is lost.
 
 #include <cstdint>
-#include <vector>
 
 #include "platform/core/Component.h"
 #include "platform/math/Math.h"
+#include "weapons/ProjectilePool.h"
 
 namespace rs {
 
@@ -33,11 +33,10 @@ class TimedEmitter : public Component {
   std::size_t pooled() const { return pool_.size(); }
 
  private:
-  Entity* freeShot() const;
   // Follows the player's motion from frame to frame, for the lead.
   void trackTarget(Entity& target, float dt);
 
-  std::vector<Ref<Entity>> pool_;
+  ProjectilePool pool_;
   float sinceShot_ = 0.0f;
   Ref<Entity> tracked_;
   Vec3 lastTargetPosition_{0.0f};
