@@ -4,12 +4,9 @@
 #include "platform/core/Random.h"
 #include "platform/core/World.h"
 #include "platform/physics/Rigidbody.h"
+#include "weapons/TargetScan.h"
 
 namespace rs {
-
-namespace {
-constexpr const char* kPlayerTag = "P";
-}
 
 void TimedEmitter::start() {
   sinceShot_ = interval;  // the first shot goes as soon as the player comes near
@@ -24,7 +21,7 @@ void TimedEmitter::start() {
 void TimedEmitter::update() {
   const float dt = time().deltaTime();
   sinceShot_ += dt;
-  Entity* target = world().findWithTag(kPlayerTag);
+  Entity* target = findPlayer(world(), PlayerSource::Tag);
   if (!target) {
     tracked_ = nullptr;
     return;
