@@ -8,25 +8,17 @@
 #include <string_view>
 #include <vector>
 
-#include "aircraft/RegisterAircraft.h"
 #include "economy/Dbonus_Acast.h"
 #include "economy/RegisterEconomy.h"
-#include "platform/audio/RegisterAudio.h"
 #include "platform/core/Entity.h"
 #include "platform/core/World.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsWorld.h"
-#include "platform/physics/RegisterPhysics.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/prefs/MemoryPreferences.h"
-#include "platform/render/RegisterRender.h"
-#include "platform/ui/RegisterUi.h"
-#include "player/HeliAiState.h"
 #include "player/MissionSettings.h"
-#include "player/RegisterPlayer.h"
-#include "scenery/Scenery.h"
-#include "sound/RegisterSound.h"
+#include "player/PlayerFixture.h"
 #include "weapons/EffectCopies.h"
 #include "weapons/RegisterWeapons.h"
 #include "weapons/targets/Enemy_Effects.h"
@@ -34,29 +26,13 @@
 
 namespace rs::testing {
 
-// The mission settings as the targets see them, registering like the real ones.
-class TestMissionSettings : public MissionSettings {
- public:
-  void start() override { instance = this; }
-};
-
-// An enemy helicopter's AI with nothing but its flags.
-class TestHeliAi : public HeliAiState {};
-
 inline Registry& targetRegistry() {
   static Registry registry;
   static const bool filled = [] {
-    registerPhysics(registry);
-    registerRender(registry);
-    registerAudio(registry);
-    registerUi(registry);
-    registerAircraft(registry);
-    registerSound(registry);
+    registerPlayerWorld(registry);
     registerEconomy(registry);
-    registerPlayer(registry);
-    registerScenery(registry);
     registerWeapons(registry);
-    registry.add<TestMissionSettings>("TestMissionSettings");
+    registry.add<TestMission>("TestMission");
     registry.add<TestHeliAi>("TestHeliAi");
     return true;
   }();
@@ -71,7 +47,7 @@ class TargetWorld : public ::testing::Test {
     world.services().physics = &physics;
     world.setFixedStepper(&physics);
     tally = &world.createEntity("Tally").addComponent<Dbonus_Acast>();
-    settings = &world.createEntity("Mission").addComponent<TestMissionSettings>();
+    settings = &world.createEntity("Mission").addComponent<TestMission>();
     // Pickups are prototypes: active roots under a hidden holder, so copies are shown.
     Entity& holder = world.createEntity("Prototypes");
     holder.setActive(false);
