@@ -157,9 +157,7 @@ void BM_SteadyFrameAllocations(benchmark::State& state) {
     world.runFrame(0.02);
     ++frames;
   }
-  const std::uint64_t allocations = allocationCount() - before;
-  state.counters["allocs_per_frame"] =
-      static_cast<double>(allocations) / static_cast<double>(frames > 0 ? frames : 1);
+  reportAllocationsPerFrame(state, before, frames);
   state.counters["sequences"] = static_cast<double>(world.scheduler().runningCount());
 }
 BENCHMARK(BM_SteadyFrameAllocations)->Unit(benchmark::kMicrosecond);

@@ -32,6 +32,13 @@ void* allocateAligned(std::size_t size, std::align_val_t align) {
 
 std::uint64_t allocationCount() { return counter().load(std::memory_order_relaxed); }
 
+void reportAllocationsPerFrame(benchmark::State& state, std::uint64_t before,
+                               std::int64_t frames) {
+  const std::uint64_t allocations = allocationCount() - before;
+  state.counters["allocs_per_frame"] =
+      static_cast<double>(allocations) / static_cast<double>(frames > 0 ? frames : 1);
+}
+
 }  // namespace rs::bench
 
 void* operator new(std::size_t size) { return rs::bench::allocate(size); }

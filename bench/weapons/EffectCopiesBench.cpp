@@ -70,9 +70,7 @@ void runFight(benchmark::State& state, Spawn spawn) {
     step();
     ++frames;
   }
-  const std::uint64_t allocations = rs::bench::allocationCount() - before;
-  state.counters["allocs_per_frame"] =
-      frames ? static_cast<double>(allocations) / static_cast<double>(frames) : 0.0;
+  rs::bench::reportAllocationsPerFrame(state, before, frames);
   state.counters["entities"] = static_cast<double>(world.entityCount());
   world.clear();
   rs::EffectCopies::instance = nullptr;

@@ -68,12 +68,6 @@ struct Scene {
   }
 };
 
-void reportAllocations(benchmark::State& state, std::uint64_t before, std::int64_t frames) {
-  const std::uint64_t allocations = rs::bench::allocationCount() - before;
-  state.counters["allocs_per_frame"] =
-      frames ? static_cast<double>(allocations) / static_cast<double>(frames) : 0.0;
-}
-
 // 500 guns over a field of 300 enemies and 300 other tagged entities; each scans on its own
 // cadence (once every 16 frames, first counts spread at random).
 void BM_ScanningGuns(benchmark::State& state) {
@@ -99,7 +93,7 @@ void BM_ScanningGuns(benchmark::State& state) {
     scene.frames(1);
     ++frames;
   }
-  reportAllocations(state, before, frames);
+  rs::bench::reportAllocationsPerFrame(state, before, frames);
 }
 BENCHMARK(BM_ScanningGuns)->Arg(500)->Unit(benchmark::kMicrosecond);
 
@@ -169,7 +163,7 @@ void BM_PooledBulletsHittingTargets(benchmark::State& state) {
     scene.frames(1);
     ++frames;
   }
-  reportAllocations(state, before, frames);
+  rs::bench::reportAllocationsPerFrame(state, before, frames);
   int hits = 0;
   for (const HitCounter* t : targets) hits += t->hits;
   state.counters["target_hits_per_frame"] =
