@@ -6,6 +6,7 @@
 #include "enemies/RegisterEnemies.h"
 #include "frontend/RegisterFrontend.h"
 #include "mission/RegisterMission.h"
+#include "platform/ads/RegisterAds.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/audio/RegisterAudio.h"
@@ -28,6 +29,7 @@ void registerGame(Registry& registry) {
   registerRender(registry);
   registerAudio(registry);
   registerUi(registry);
+  registerAds(registry);
   registerScene(registry);
   registerAircraft(registry);
   registerSound(registry);

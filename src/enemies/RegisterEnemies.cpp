@@ -2,6 +2,9 @@
 
 #include "enemies/EnemyShot.h"
 #include "enemies/TimedEmitter.h"
+#include "enemies/sites/RegisterSites.h"
+#include "enemies/turrets/RegisterTurrets.h"
+#include "enemies/vehicles/RegisterVehicles.h"
 #include "platform/core/Entity.h"  // before Registry.h, which needs the complete classes
 #include "platform/core/Registry.h"
 
@@ -19,6 +22,9 @@ void registerEnemies(Registry& registry) {
       .field("lead", &TimedEmitter::lead, Within{0, 2})
       .field("spread", &TimedEmitter::spread, Within{0, 45});
   registry.add<EnemyShot>("EnemyShot").field("lifetime", &EnemyShot::lifetime, Within{0.05, 600});
+  registerTurrets(registry);
+  registerSites(registry);
+  registerVehicles(registry);
 }
 
 }  // namespace rs

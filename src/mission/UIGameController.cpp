@@ -23,6 +23,24 @@ void UIGameController::start() {
   Boster_data();
 }
 
+Ref<UIGameController> UIGameController::current() {
+  return Ref<UIGameController>(dynamic_cast<UIGameController*>(FlightHud::instance.get()));
+}
+
+void UIGameController::PauseButton() {}
+void UIGameController::ContinueButton() {}
+void UIGameController::AbortButton() {}
+void UIGameController::yes() {}
+void UIGameController::start_paneloff() {}
+void UIGameController::Complete_panel() {}
+
+void UIGameController::Text_hiding() { startSequence(hideMessage()); }
+
+Sequence UIGameController::hideMessage() {
+  co_await WaitSeconds(1.0f);
+  if (mesg) show(Ref<Entity>(&mesg->entity()), false);
+}
+
 void UIGameController::Failed_panel() {
   if (!Mission_fail_panel) {
     log("UIGameController on " + entity().name() + ": no Mission_fail_panel to show");

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace rs {
+
+class Registry;
+void registerSites(Registry& registry);
+
+}  // namespace rs

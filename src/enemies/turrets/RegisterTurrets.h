@@ -1,0 +1,8 @@
+#pragma once
+
+namespace rs {
+
+class Registry;
+void registerTurrets(Registry& registry);
+
+}  // namespace rs

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace rs {
+
+class Registry;
+void registerVehicles(Registry& registry);
+
+}  // namespace rs

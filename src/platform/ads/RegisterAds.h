@@ -1,0 +1,8 @@
+#pragma once
+
+namespace rs {
+
+class Registry;
+void registerAds(Registry& registry);
+
+}  // namespace rs
