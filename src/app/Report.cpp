@@ -4,10 +4,14 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "economy/CurrencyController.h"
+#include "economy/Data.h"
 #include "economy/Dbonus_Acast.h"
 #include "mission/Missiion_Setting.h"
+#include "mission/end/Mission_complete.h"
 #include "platform/core/Entity.h"
 #include "platform/core/World.h"
+#include "player/FlightHud.h"
 #include "player/HitPoints.h"
 #include "player/MissionSettings.h"
 
@@ -33,12 +37,40 @@ const HitPoints* hitPointsOf(const Entity& e) {
   return nullptr;
 }
 
+// complete or failed while an end panel is up, paused while the HUD's pause (or abort)
+// panel holds time still, running otherwise.
+const char* missionState(World& world) {
+  std::vector<Entity*> all;
+  world.allEntities(all);
+  for (const Entity* e : all) {
+    if (!e->activeInHierarchy()) continue;
+    if (const auto* panel = e->getComponent<Mission_complete>(); panel && !panel->destroyed()) {
+      return panel->ismissioncomplete ? "complete" : "failed";
+    }
+  }
+  const FlightHud* hud = FlightHud::instance.get();
+  if (world.time().timeScale() == 0.0f && hud && hud->ison) return "paused";
+  return "running";
+}
+
+// The five balances as the ledger reads them.
+Json balanceSummary() {
+  return {{"gold", CurrencyController::GetBalance()},
+          {"dollars", CurrencyController::GetCash()},
+          {"repair", CurrencyController::GetRepair()},
+          {"refill", CurrencyController::GetRefill()},
+          {"shield", CurrencyController::GetShield()}};
+}
+
 // What the mission has earned and spent, and its kills; null where the scene has none.
-Json missionSummary() {
+Json missionSummary(World& world) {
   Json mission;
+  mission["state"] = missionState(world);
   if (const Dbonus_Acast* tally = Dbonus_Acast::instance.get()) {
     mission["tally"] = {{"Distruction_bonus", tally->Distruction_bonus},
-                        {"Ammo_Cast", tally->Ammo_Cast}};
+                        {"Ammo_Cast", tally->Ammo_Cast},
+                        {"levelbouns", tally->levelbouns},
+                        {"Total", tally->Total}};
   } else {
     mission["tally"] = nullptr;
   }
@@ -51,6 +83,8 @@ Json missionSummary() {
   } else {
     mission["kills"] = nullptr;
   }
+  mission["balances"] = balanceSummary();
+  mission["finished"] = Data::FinishedLevels();
   return mission;
 }
 
@@ -62,7 +96,7 @@ std::string buildReport(World& world, const RunSummary& summary) {
   report["game_time"] = tidy(world.time().time());
   report["time_scale"] = tidy(world.time().timeScale());
   report["scene"] = summary.scene;
-  report["mission"] = missionSummary();
+  report["mission"] = missionSummary(world);
   Json entities = Json::array();
   std::vector<Entity*> all;
   world.allEntities(all);

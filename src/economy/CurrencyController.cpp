@@ -53,8 +53,14 @@ bool CurrencyController::set(const Account& account, std::int32_t value) {
     return false;
   }
   balances->setInt(account.key, value);
-  balances->flush();  // a failed flush is reported by the store, which keeps the value to retry
+  // A failed flush is reported by the store, which keeps the value to retry.
+  if (batchDepth_ == 0) balances->flush();
   return true;
+}
+
+CurrencyController::Batch::~Batch() {
+  if (--batchDepth_ > 0) return;
+  if (EncryptedPreferences* balances = store()) balances->flush();
 }
 
 void CurrencyController::credit(const Account& account, std::int32_t value) {

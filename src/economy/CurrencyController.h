@@ -1,7 +1,8 @@
 #pragma once
 // The single ledger of the five player balances: gold, dollars and the repair, refill and
 // shield vouchers. Every operation is class-wide, reads the balance from the encrypted
-// store and writes it back (with a flush) at once.
+// store and writes it back (with a flush) at once, except inside a Batch, which saves its
+// changes together when it ends.
 //
 // The store is reached through a class-wide handle that the app binds for the whole run
 // (and a test for its own scope) with CurrencyController::StoreBinding; the ledger itself
@@ -58,6 +59,19 @@ class CurrencyController {
   // The store of the newest live binding, or nothing.
   static EncryptedPreferences* store() { return topBinding_ ? topBinding_->bound_ : nullptr; }
 
+  // Holds back the flush of every change made while it lives; its end flushes once, so all
+  // of them, and whatever else was written to the same store meanwhile (a level's finished
+  // flag), are saved in one transaction: a game killed at any moment keeps all or none.
+  // Batches nest; the outermost one flushes. Reads, events and debit results are unchanged.
+  class Batch {
+   public:
+    Batch() { ++batchDepth_; }
+    ~Batch();
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+  };
+  static bool inBatch() { return batchDepth_ > 0; }
+
   // Binds the ledger to a store for the binding's lifetime. Bindings form a stack that a
   // binding leaves from wherever it stands, so two sessions ending out of order never leave
   // the ledger on a store that is gone.
@@ -102,6 +116,7 @@ class CurrencyController {
   static bool debit(const Account& account, std::int32_t value);
 
   static inline StoreBinding* topBinding_ = nullptr;
+  static inline int batchDepth_ = 0;
 };
 
 }  // namespace rs

@@ -15,12 +15,30 @@ class Dbonus_Acast : public Component {
 
   std::int32_t Ammo_Cast = 0;          // ammunition cost of the mission so far
   std::int32_t Distruction_bonus = 0;  // destruction bonus of the mission so far
-  std::int32_t levelbouns = 0;         // the level's bonus, set by the end panel
-  std::int32_t Total = 0;              // the settled total, set by the end panel
+  std::int32_t levelbouns = 0;         // level bonus of the last success (they add up)
+  std::int32_t Total = 0;              // the settled total of the last mission end
+  std::int32_t amount = 1000;          // bonus per level number
+  // The HUD's index of the level being played (0 for level 1), written by the end panel:
+  // the level bonus uses it when the level was not started from the level list.
+  std::int32_t level_index = 0;
   std::int32_t levelindex = 0;
 
   void start() override;
   void update() override;
+
+  // Settles a won mission: adds the level bonus, Total = bonus + level bonus - ammunition,
+  // and credits Total in dollars.
+  void LevelBonus();
+  // Settles a lost mission: Total = bonus - ammunition, debited in dollars. A Total above
+  // the dollar balance costs nothing; a negative one raises the balance.
+  void Mission_failed_cast();
+  // levelbouns += amount * (index + 1): a hook for a scene binding.
+  void LevelReward(int index);
+  // The tally back to zero (every exit of the end panel).
+  void Reset_button();
+  // The level position the level bonus is paid for: the level list's choice, else
+  // level_index.
+  std::int32_t levelPosition() const;
 
   // Stores the target and loads the loading scene (scene 1), which loads scene index + 1.
   void Loading(int index);

@@ -18,7 +18,13 @@ void registerEconomy(Registry& registry) {
       .field("Distruction_bonus", &Dbonus_Acast::Distruction_bonus)
       .field("levelbouns", &Dbonus_Acast::levelbouns)
       .field("Total", &Dbonus_Acast::Total)
+      .field("amount", &Dbonus_Acast::amount)
+      .field("level_index", &Dbonus_Acast::level_index)
       .field("levelindex", &Dbonus_Acast::levelindex)
+      .operation("LevelBonus", &Dbonus_Acast::LevelBonus)
+      .operation("Mission_failed_cast", &Dbonus_Acast::Mission_failed_cast)
+      .operation("LevelReward", &Dbonus_Acast::LevelReward)
+      .operation("Reset_button", &Dbonus_Acast::Reset_button)
       .operation("Loading", &Dbonus_Acast::Loading);
 }
 

@@ -2,9 +2,9 @@
 
 #include "mission/BoostTable.h"
 #include "mission/ControlsOverlay.h"
-#include "mission/MissionFailedScreen.h"
 #include "mission/Missiion_Setting.h"
 #include "mission/UIGameController.h"
+#include "mission/end/Mission_complete.h"
 #include "platform/core/Registry.h"
 
 namespace rs {
@@ -54,9 +54,22 @@ void registerMission(Registry& registry) {
       .field("Shield_time", &Missiion_Setting::Shield_time, Within{0, 3600})
       .field("ShieldOn", &Missiion_Setting::ShieldOn)
       .field("Isbomer", &Missiion_Setting::Isbomer);
-  registry.add<MissionFailedScreen>("MissionFailedScreen")
-      .operation("MainMenu", &MissionFailedScreen::MainMenu)
-      .operation("Restart", &MissionFailedScreen::Restart);
+  registry.add<Mission_complete>("Mission_complete")
+      .field("Kill_text", &Mission_complete::Kill_text)
+      .field("Ammo_text", &Mission_complete::Ammo_text)
+      .field("Mission_text", &Mission_complete::Mission_text)
+      .field("Total_text", &Mission_complete::Total_text)
+      .field("Total", &Mission_complete::Total)
+      .field("counter", &Mission_complete::counter)
+      .field("ismissioncomplete", &Mission_complete::ismissioncomplete)
+      .field("videobutton", &Mission_complete::videobutton)
+      .field("goldbutton", &Mission_complete::goldbutton)
+      .operation("Data_upload", &Mission_complete::Data_upload)
+      .operation("NextScene", &Mission_complete::NextScene)
+      .operation("MainMenu", &Mission_complete::MainMenu)
+      .operation("Restart_level", &Mission_complete::Restart_level)
+      .operation("Resume_level", &Mission_complete::Resume_level)
+      .operation("ShowVideo", &Mission_complete::ShowVideo);
 }
 
 }  // namespace rs

@@ -100,7 +100,9 @@ TEST_F(HeadlessRun, LoadingALevelFromTheMenuGivesTheSameReportEveryTime) {
       EXPECT_EQ(parsed["scene"], "Level1");
       // A fresh kill mission: nothing earned or spent, no kills of the two it needs.
       EXPECT_EQ(parsed["mission"]["tally"],
-                (nlohmann::json{{"Distruction_bonus", 0}, {"Ammo_Cast", 0}}));
+                (nlohmann::json{{"Distruction_bonus", 0}, {"Ammo_Cast", 0}, {"levelbouns", 0},
+                                {"Total", 0}}));
+      EXPECT_EQ(parsed["mission"]["state"], "running");
       EXPECT_EQ(parsed["mission"]["kills"],
                 (nlohmann::json{{"Enemy_Kill_Count", 0}, {"killscount", 2}}));
     } else {

@@ -1,10 +1,11 @@
-// A mission's frame furniture with the shipped content: the failure screen's ways out while
-// time stands still, and the one sound bank every scene has.
+// A mission's frame furniture with the shipped content: the end screens' ways out while time
+// stands still, the revival, and the one sound bank every scene has.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "app/GameSession.h"
+#include "economy/CurrencyController.h"
 #include "economy/Dbonus_Acast.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/app/GameFrame.h"
@@ -13,6 +14,7 @@
 #include "platform/input/InputScript.h"
 #include "platform/render/HeadlessRenderer.h"
 #include "player/FlightHud.h"
+#include "player/HeleHitEffects.h"
 #include "sound/Sound.h"
 
 namespace rs::test {
@@ -39,6 +41,18 @@ class ShippedMission : public ::testing::Test {
   bool shows(GameSession& session, const char* text) {
     auto* renderer = dynamic_cast<HeadlessRenderer*>(session.world().services().renderer);
     return renderer && renderer->recordingCanvas().showsText(text);
+  }
+  // Presses the key at `at` seconds of real time.
+  static void press(GameSession& session, const char* key, double at) {
+    std::string error;
+    const std::string t = std::to_string(at);
+    const std::string t2 = std::to_string(at + 0.1);
+    auto script = InputScript::parse(R"([{"at": )" + t + R"(, "type": "key_down", "key": ")" + key +
+                                         R"("}, {"at": )" + t2 + R"(, "type": "key_up", "key": ")" +
+                                         key + R"("}])",
+                                     "press.json", error);
+    ASSERT_TRUE(script) << error;
+    session.play(*script);
   }
 };
 
@@ -83,6 +97,53 @@ TEST_F(ShippedMission, TheFailureScreenLeavesWhileTimeStandsStill) {
     EXPECT_EQ(session.world().time().timeScale(), 1.0f);
     EXPECT_FALSE(shows(session, "MISSION FAILED"));
   }
+}
+
+// The hull gives out in level 1 (a kill mission keeps the wreck): the failure screen offers
+// the revival, and its key pays 10 gold for a full hull with time running again.
+TEST_F(ShippedMission, TheFailureScreenRevivesForTenGold) {
+  GameSession session(headlessGame());
+  press(session, "G", 1.0);
+  ASSERT_TRUE(session.start("Level1").ok());
+  frames(session, 10);
+  HeleHitEffects* hull = HeleHitEffects::instance.get();
+  ASSERT_NE(hull, nullptr);
+  const float full = hull->Maxdata;
+  hull->TakeDemage(full + 1.0f);
+  frames(session, 10);
+  EXPECT_EQ(session.world().time().timeScale(), 0.0f);
+  for (const char* text : {"MISSION FAILED", "REVIVE (10 GOLD)", "WATCH VIDEO", "RESTART",
+                           "MAIN MENU", "DESTRUCTION BONUS", "AMMUNITION COST"}) {
+    EXPECT_TRUE(shows(session, text)) << text;
+  }
+  frames(session, 60);  // past the press
+  EXPECT_FALSE(shows(session, "MISSION FAILED"));
+  EXPECT_EQ(session.world().time().timeScale(), 1.0f);
+  EXPECT_EQ(hull->Maxhealth, full);
+  EXPECT_EQ(CurrencyController::GetBalance(), 0);
+  EXPECT_EQ(session.sceneName(), "Level1");
+}
+
+// The complete screen pays level 1's worked figures and counts them up on screen, then its
+// first button leaves for the next level through the loading screen.
+TEST_F(ShippedMission, TheCompleteScreenCountsUpItsTotalAndLeavesForTheNextLevel) {
+  GameSession session(headlessGame());
+  press(session, "Return", 1.0);
+  ASSERT_TRUE(session.start("End Panels").ok());
+  frames(session, 30);
+  for (const char* text : {"MISSION COMPLETE", "930", "1000", "NEXT LEVEL", "RESTART",
+                           "MAIN MENU"}) {
+    EXPECT_TRUE(shows(session, text)) << text;
+  }
+  EXPECT_EQ(CurrencyController::GetCash(), 30930);
+  bool loadingSeen = false;
+  for (int i = 0; i < 600 && session.sceneName() != "Level2"; ++i) {
+    frames(session, 1);
+    loadingSeen = loadingSeen || session.sceneName() == "Loading";
+  }
+  EXPECT_TRUE(loadingSeen);
+  EXPECT_EQ(session.sceneName(), "Level2");
+  EXPECT_EQ(session.world().time().timeScale(), 1.0f);
 }
 
 // One bank a scene: two would fight over the current instance and play every clip twice.
