@@ -6,6 +6,7 @@
 
 #include "economy/Dbonus_Acast.h"
 #include "mission/Missiion_Setting.h"
+#include "mission/UIGameController.h"
 #include "platform/core/Entity.h"
 #include "platform/core/World.h"
 #include "player/HitPoints.h"
@@ -51,6 +52,9 @@ Json missionSummary() {
   } else {
     mission["kills"] = nullptr;
   }
+  // Where the HUD's screen flow stands: start, countdown, playing or paused.
+  const Ref<UIGameController> hud = UIGameController::current();
+  mission["hud"] = hud ? Json(std::string(UIGameController::flowName(hud->flow()))) : Json(nullptr);
   return mission;
 }
 

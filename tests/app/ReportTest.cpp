@@ -6,6 +6,7 @@
 #include "app/Report.h"
 #include "economy/Dbonus_Acast.h"
 #include "mission/Missiion_Setting.h"
+#include "mission/UIGameController.h"
 #include "platform/core/Entity.h"
 #include "platform/core/Registry.h"
 #include "platform/core/World.h"
@@ -32,11 +33,13 @@ class RunReport : public ::testing::Test {
     registry.add<Decoration>("Decoration");
     registry.add<Dbonus_Acast>("Dbonus_Acast");
     registry.add<Missiion_Setting>("Missiion_Setting");
+    registry.add<UIGameController>("UIGameController");
   }
   ~RunReport() override {
     world.clear();
     Dbonus_Acast::resetHandOver();
     MissionSettings::instance = nullptr;
+    FlightHud::instance = nullptr;
   }
 
   nlohmann::json report() {
@@ -73,7 +76,8 @@ TEST_F(RunReport, HealthIsListedOnlyOnEntitiesThatKeepHitPoints) {
 }
 
 TEST_F(RunReport, TheMissionShowsTheTallyAndTheKillsOfTheScene) {
-  EXPECT_EQ(report()["mission"], (nlohmann::json{{"tally", nullptr}, {"kills", nullptr}}));
+  EXPECT_EQ(report()["mission"],
+            (nlohmann::json{{"tally", nullptr}, {"kills", nullptr}, {"hud", nullptr}}));
 
   Dbonus_Acast& tally = world.createEntity("Tally").addComponent<Dbonus_Acast>();
   Missiion_Setting& settings = world.createEntity("Settings").addComponent<Missiion_Setting>();
@@ -84,7 +88,18 @@ TEST_F(RunReport, TheMissionShowsTheTallyAndTheKillsOfTheScene) {
   settings.killscount = 5;
   EXPECT_EQ(report()["mission"],
             (nlohmann::json{{"tally", {{"Distruction_bonus", 350}, {"Ammo_Cast", 40}}},
-                            {"kills", {{"Enemy_Kill_Count", 3}, {"killscount", 5}}}}));
+                            {"kills", {{"Enemy_Kill_Count", 3}, {"killscount", 5}}},
+                            {"hud", nullptr}}));
+}
+
+TEST_F(RunReport, TheMissionShowsWhereTheHudsFlowStands) {
+  UIGameController& hud = world.createEntity("HUD").addComponent<UIGameController>();
+  world.runFrame(0.02);
+  EXPECT_EQ(report()["mission"]["hud"], "start");
+  hud.start_paneloff();
+  EXPECT_EQ(report()["mission"]["hud"], "countdown");
+  hud.PauseButton();
+  EXPECT_EQ(report()["mission"]["hud"], "paused");
 }
 
 }  // namespace
