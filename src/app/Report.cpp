@@ -9,6 +9,7 @@
 #include "economy/Dbonus_Acast.h"
 #include "mission/Missiion_Setting.h"
 #include "mission/end/Mission_complete.h"
+#include "mission/UIGameController.h"
 #include "platform/core/Entity.h"
 #include "platform/core/World.h"
 #include "player/FlightHud.h"
@@ -85,6 +86,9 @@ Json missionSummary(World& world) {
   }
   mission["balances"] = balanceSummary();
   mission["finished"] = Data::FinishedLevels();
+  // Where the HUD's screen flow stands: start, countdown, playing or paused.
+  const Ref<UIGameController> hud = UIGameController::current();
+  mission["hud"] = hud ? Json(std::string(UIGameController::flowName(hud->flow()))) : Json(nullptr);
   return mission;
 }
 

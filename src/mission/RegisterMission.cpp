@@ -5,6 +5,7 @@
 #include "mission/Missiion_Setting.h"
 #include "mission/UIGameController.h"
 #include "mission/end/Mission_complete.h"
+#include "mission/UImanager.h"
 #include "platform/core/Registry.h"
 
 namespace rs {
@@ -16,7 +17,14 @@ void registerMission(Registry& registry) {
       .field("booster2Seconds", &BoostTable::booster2Seconds);
   registry.add<UIGameController>("UIGameController")
       .field("heli", &UIGameController::heli)
+      .field("Pause_Panel", &UIGameController::Pause_Panel)
+      .field("Complete_screen_button", &UIGameController::Complete_screen_button)
+      .field("Mission_complete_panel", &UIGameController::Mission_complete_panel)
+      .field("Mission_fail_panel", &UIGameController::Mission_fail_panel)
+      .field("Abort_panel", &UIGameController::Abort_panel)
+      .field("Start_panel", &UIGameController::Start_panel)
       .field("heliui", &UIGameController::heliui)
+      .field("radarscreen", &UIGameController::radarscreen)
       .field("boost", &UIGameController::boost)
       .field("Joystic", &UIGameController::Joystic)
       .field("Tilt", &UIGameController::Tilt)
@@ -26,13 +34,20 @@ void registerMission(Registry& registry) {
       .field("fuel", &UIGameController::fuel)
       .field("reloadtime", &UIGameController::reloadtime)
       .field("boostTable", &UIGameController::boostTable)
+      .field("image", &UIGameController::image)
+      .field("instuction_panel", &UIGameController::instuction_panel)
       .field("megbar", &UIGameController::megbar)
+      .field("hit_image", &UIGameController::hit_image)
       .field("ison", &UIGameController::ison)
+      .field("iscountdown", &UIGameController::iscountdown)
+      .field("isradarcreen", &UIGameController::isradarcreen)
+      .field("mesg", &UIGameController::mesg)
+      .field("Countdown", &UIGameController::Countdown)
+      .field("c_down", &UIGameController::c_down)
+      .field("Beep", &UIGameController::Beep)
       .field("max", &UIGameController::max)
       .field("min", &UIGameController::min)
-      .field("level_index", &UIGameController::level_index)
-      .field("hit_image", &UIGameController::hit_image)
-      .field("Mission_fail_panel", &UIGameController::Mission_fail_panel)
+      .field("level_index", &UIGameController::level_index, Within{0, 1000})
       .operation("Down", &UIGameController::Down)
       .operation("FUp", &UIGameController::FUp)
       .operation("Ddown", &UIGameController::Ddown)
@@ -40,7 +55,21 @@ void registerMission(Registry& registry) {
       .operation("JoyDend", &UIGameController::JoyDend)
       .operation("Boost", &UIGameController::Boost)
       .operation("Boster_data", &UIGameController::Boster_data)
-      .operation("Failed_panel", &UIGameController::Failed_panel);
+      .operation("PauseButton", &UIGameController::PauseButton)
+      .operation("ContinueButton", &UIGameController::ContinueButton)
+      .operation("AbortButton", &UIGameController::AbortButton)
+      .operation("yes", &UIGameController::yes)
+      .operation("start_paneloff", &UIGameController::start_paneloff)
+      .operation("Complete_panel", &UIGameController::Complete_panel)
+      .operation("Failed_panel", &UIGameController::Failed_panel)
+      .operation("Text_hiding", &UIGameController::Text_hiding);
+  registry.add<UImanager>("UImanager")
+      .field("easyAirToAir", &UImanager::easyAirToAir)
+      .field("easyRocketMisile", &UImanager::easyRocketMisile)
+      .field("MediumAirToAir", &UImanager::MediumAirToAir)
+      .field("MediumRocketMisile", &UImanager::MediumRocketMisile)
+      .field("hardAirToAir", &UImanager::hardAirToAir)
+      .field("hardRocketMisile", &UImanager::hardRocketMisile);
   registry.add<ControlsOverlay>("ControlsOverlay")
       .field("panel", &ControlsOverlay::panel)
       .field("key", &ControlsOverlay::key)

@@ -8,6 +8,7 @@
 // buttons are declared in its base, FlightHud.
 
 #include <cstdint>
+#include <string_view>
 
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Component.h"
@@ -50,6 +51,7 @@ class UIGameController : public FlightHud {
   Ref<AudioSource> Beep;
   std::int32_t level_index = 0;  // 0 for level 1
 
+  void awake() override;
   void start() override;
   void update() override;
 
@@ -71,12 +73,31 @@ class UIGameController : public FlightHud {
 
   // The joystick mapping's threshold: deflections beyond it press forward or backward.
   static constexpr float kJoystickThreshold = 0.4f;
+  // How long the start button's countdown runs, in seconds of game time.
+  static constexpr float kCountdownSeconds = 3.0f;
+
+  // Where the screen flow stands; the abort confirmation counts as paused.
+  enum class Flow { Start, Countdown, Playing, Paused };
+  Flow flow() const;
+  static std::string_view flowName(Flow flow);
 
  private:
+  Sequence countdown();
+  void stopCountdown();
   Sequence hideMessage();
+  // Escape (the back key), P, the pad's Start button, or the window losing the focus.
+  bool pauseAsked() const;
+  void enableFlight(bool enabled);
+  void unpauseAudioIfSoundOn();
+  void spawnEndScreen(const Ref<Entity>& panel, const char* field);
   void setGauge(float fill);
   // Logs a missing or incomplete boost table once, when the HUD starts.
   void reportBoostTable() const;
+
+  SequenceId countdown_ = 0;  // the start button's countdown, while it runs
+  int shownCount_ = -1;       // the whole seconds the countdown label shows
+  Ref<Entity> endScreen_;     // the end screen this HUD put up, while it stands
+  Flow flow_ = Flow::Start;
 };
 
 }  // namespace rs

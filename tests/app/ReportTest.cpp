@@ -9,6 +9,7 @@
 #include "economy/Dbonus_Acast.h"
 #include "mission/Missiion_Setting.h"
 #include "mission/end/Mission_complete.h"
+#include "mission/UIGameController.h"
 #include "platform/core/Entity.h"
 #include "platform/core/Registry.h"
 #include "platform/core/World.h"
@@ -51,6 +52,7 @@ class RunReport : public ::testing::Test {
     registry.add<Missiion_Setting>("Missiion_Setting");
     registry.add<Mission_complete>("Mission_complete");
     registry.add<PauseFlag>("PauseFlag");
+    registry.add<UIGameController>("UIGameController");
   }
   ~RunReport() override {
     world.clear();
@@ -97,7 +99,8 @@ TEST_F(RunReport, TheMissionShowsTheTallyAndTheKillsOfTheScene) {
                                                  {"tally", nullptr},
                                                  {"kills", nullptr},
                                                  {"balances", kFreshBalances},
-                                                 {"finished", nlohmann::json::array()}}));
+                                                 {"finished", nlohmann::json::array()},
+                                                 {"hud", nullptr}}));
 
   Dbonus_Acast& tally = world.createEntity("Tally").addComponent<Dbonus_Acast>();
   Missiion_Setting& settings = world.createEntity("Settings").addComponent<Missiion_Setting>();
@@ -149,6 +152,16 @@ TEST_F(RunReport, TheMissionListsTheBalancesAndTheFinishedLevelsOfTheStore) {
   EXPECT_EQ(mission["balances"], (nlohmann::json{{"gold", 0}, {"dollars", 30930}, {"repair", 5},
                                                  {"refill", 5}, {"shield", 2}}));
   EXPECT_EQ(mission["finished"], (nlohmann::json{1, 2}));
+}
+
+TEST_F(RunReport, TheMissionShowsWhereTheHudsFlowStands) {
+  UIGameController& hud = world.createEntity("HUD").addComponent<UIGameController>();
+  world.runFrame(0.02);
+  EXPECT_EQ(report()["mission"]["hud"], "start");
+  hud.start_paneloff();
+  EXPECT_EQ(report()["mission"]["hud"], "countdown");
+  hud.PauseButton();
+  EXPECT_EQ(report()["mission"]["hud"], "paused");
 }
 
 }  // namespace

@@ -20,6 +20,8 @@
 #include "platform/core/World.h"
 #include "platform/scene/ContentLibrary.h"
 #include "platform/scene/ContentSceneManager.h"
+#include "platform/scene/SceneBuilder.h"
+#include "mission/UIGameController.h"
 
 namespace rs {
 namespace {
@@ -55,6 +57,36 @@ TEST(ShippedContent, PassesTheContentCheck) {
   EXPECT_EQ(list.at(1)->name, "Loading");
   EXPECT_EQ(list.indexOf("Level1"), 2);  // HUD index 0 -> scene 2
   EXPECT_EQ(list.indexOf("Level2"), 3);
+}
+
+// The HUD is shared by every level; each level file sets its own index on it (level N has
+// index N - 1, which the end screen reads).
+TEST(ShippedContent, EveryLevelGivesTheSharedHudItsIndex) {
+  Registry registry;
+  registerAll(registry);
+  ContentLibrary library(registry, RS_CONTENT_DIR);
+  addSoundClips(library, clips());
+  ContentSet set;
+  for (int level = 1; level <= 30; ++level) {
+    const std::string path =
+        std::string("levels/Level") + (level < 10 ? "0" : "") + std::to_string(level) + ".json";
+    SCOPED_TRACE(path);
+    World world(registry);
+    ContentErrors errors;
+    SceneBuilder builder(world, library, set, errors);
+    builder.buildScene(path, 0);
+    builder.finish(false);
+    for (const ContentError& e : errors.list()) ADD_FAILURE() << e.text();
+    std::vector<Entity*> all;
+    world.allEntities(all);
+    const UIGameController* hud = nullptr;
+    for (Entity* e : all) {
+      if (e->name() == "Mission HUD") hud = e->getComponent<UIGameController>();
+    }
+    ASSERT_NE(hud, nullptr);
+    EXPECT_EQ(hud->level_index, level - 1);
+    world.clear();
+  }
 }
 
 // A player's trip with the shipped scenes: the menu's Sea button leads through the loading

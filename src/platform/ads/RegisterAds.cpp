@@ -9,6 +9,7 @@ namespace rs {
 void registerAds(Registry& registry) {
   registry.add<Advertising>("Advertising")
       .field("videoSeconds", &Advertising::videoSeconds, Within{1, 60})
+      .field("playHud", &Advertising::playHud)
       .field("onVideoFinished", &Advertising::onVideoFinished)
       .field("onVideoFailed", &Advertising::onVideoFailed)
       .field("onInterstitialClosed", &Advertising::onInterstitialClosed)

@@ -189,6 +189,27 @@ Buffer beep(int rate) {
   return out;
 }
 
+// The start countdown: a beep on each of three seconds, then a longer, higher tone as the
+// flight begins.
+Buffer countdown(int rate) {
+  constexpr float kBeep = 0.18f;
+  constexpr float kGo = 0.45f;
+  const std::size_t n = samplesFor(3.0f + kGo, rate);
+  Buffer out(n);
+  for (std::size_t i = 0; i < n; ++i) {
+    const float t = timeOf(i, rate);
+    const float second = std::floor(t);
+    const float u = t - second;  // time into this second's tone
+    const bool go = second >= 3.0f;
+    const float length = go ? kGo : kBeep;
+    if (u >= length) continue;
+    const float pitch = go ? 1320.0f : 880.0f;
+    const float edge = std::min({1.0f, u / 0.006f, (length - u) / 0.02f});
+    out[i] = edge * (std::sin(kTwoPi * pitch * u) + 0.15f * std::sin(kTwoPi * 2.0f * pitch * u));
+  }
+  return out;
+}
+
 // Radio call: squelch, a burst of band-limited chatter, squelch.
 Buffer radio(int rate) {
   const std::size_t n = samplesFor(1.6f, rate);
@@ -282,6 +303,7 @@ Generator generatorFor(std::string_view name) {
   if (name == "splash") return &splash;
   if (name == "hit") return &hit;
   if (name == "beep") return &beep;
+  if (name == "countdown") return &countdown;
   if (name == "radio") return &radio;
   if (name == "menu_music") return &menuMusic;
   return nullptr;

@@ -13,8 +13,9 @@ namespace rs {
 
 // The clips the game can ask for by name. Those in kLoopingClips loop without a click; the
 // others are one-shots.
-inline constexpr std::array<std::string_view, 27> kSynthesisedClips{
-    "rotor", "jet", "gun", "rocket", "missile", "explosion", "splash", "hit", "beep", "radio",
+inline constexpr std::array<std::string_view, 28> kSynthesisedClips{
+    "rotor", "jet", "gun", "rocket", "missile", "explosion", "splash", "hit", "beep", "countdown",
+    "radio",
     "menu_music",
     // The five helicopter types' engines.
     "engine_light", "engine_medium", "engine_heavy", "engine_gunship", "engine_transport",

@@ -84,6 +84,7 @@ void Input::beginFrame() {
   mouseUp_.fill(false);
   buttonsDown_.fill(false);
   buttonsUp_.fill(false);
+  focusLost_ = false;
   pointerDelta_ = pointer_ - lastPointer_;
   wheel_ = Vec2(0.0f);
   lastPointer_ = pointer_;

@@ -113,6 +113,11 @@ class Input {
   const std::optional<Vec2>& joystickOverride() const { return joystickOverride_; }
   void setJoystickOverride(std::optional<Vec2> deflection) { joystickOverride_ = deflection; }
 
+  // The window lost the input focus this frame (another window came to the front, the
+  // device went to its home screen): a running game pauses.
+  bool focusLost() const { return focusLost_; }
+  void loseFocus() { focusLost_ = true; }
+
   // Screen size in pixels, for widgets that lay themselves out.
   const Vec2& screenSize() const { return screenSize_; }
   void setScreenSize(const Vec2& size) { screenSize_ = size; }
@@ -146,6 +151,7 @@ class Input {
   Vec3 acceleration_{0.0f, 0.0f, -1.0f};
   bool accelerationEmulated_ = true;
   std::optional<Vec2> joystickOverride_;
+  bool focusLost_ = false;
   Vec2 screenSize_{1280.0f, 720.0f};
 };
 

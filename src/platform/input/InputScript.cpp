@@ -137,6 +137,14 @@ InputEvent readEvent(const Json& e) {
               : type == "pointer_up" ? T::PointerUp
                                      : T::PointerMove;
     readPointer(e, ev);
+  } else if (type == "gamepad_down" || type == "gamepad_up") {
+    ev.type = type == "gamepad_down" ? T::GamepadDown : T::GamepadUp;
+    const std::string buttonText = text(e, "button");
+    const std::optional<GamepadButton> button = gamepadButtonFromName(buttonText);
+    if (!button) throw EventError{"unknown gamepad button " + shown(Json(buttonText))};
+    ev.gamepadButton = *button;
+  } else if (type == "focus_lost") {
+    ev.type = T::FocusLost;
   } else if (type == "accelerometer") {
     ev.type = T::Accelerometer;
     ev.value = vector(e, 3, InputScript::kMaxAccelerationG, ev.release);

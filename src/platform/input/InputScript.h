@@ -11,6 +11,9 @@
 //     {"at": 0.7, "type": "pointer_up", "x": 120, "y": 200},
 //     {"at": 1.0, "type": "accelerometer", "value": [0.1, -0.2, -0.97]},  (null: emulated again)
 //     {"at": 1.0, "type": "joystick", "value": [0.5, 0.0]},   (null releases it)
+//     {"at": 1.5, "type": "gamepad_down", "button": "start"},
+//     {"at": 1.6, "type": "gamepad_up", "button": "start"},
+//     {"at": 2.0, "type": "focus_lost"},                      (the window lost the focus)
 //     {"at": 3.0, "type": "call", "entity": "Player", "component": "HelicopterController",
 //      "operation": "FUp", "argument": 1}
 //   ]}
@@ -33,11 +36,12 @@ namespace rs {
 
 struct InputEvent {
   enum class Type { KeyDown, KeyUp, PointerDown, PointerUp, PointerMove, Accelerometer,
-                    Joystick, Call };
+                    Joystick, GamepadDown, GamepadUp, FocusLost, Call };
   double at = 0.0;
   Type type = Type::KeyDown;
   Key key = Key::None;
   int button = 0;
+  GamepadButton gamepadButton = GamepadButton::A;
   Vec3 value{0.0f};      // pointer position (x, y), accelerometer (g), joystick (x, y)
   bool release = false;  // accelerometer, joystick: a null value gives the control back
   std::string entity;

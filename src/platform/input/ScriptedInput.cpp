@@ -33,6 +33,9 @@ void ScriptedInput::poll(const InputClock& clock) {
       case T::Joystick:
         input_.setJoystickOverride(e.release ? std::nullopt : std::optional<Vec2>(point));
         break;
+      case T::GamepadDown: input_.buttonDown(e.gamepadButton); break;
+      case T::GamepadUp: input_.buttonUp(e.gamepadButton); break;
+      case T::FocusLost: input_.loseFocus(); break;
       case T::Call: call(e); break;
     }
   }

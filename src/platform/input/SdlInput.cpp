@@ -258,7 +258,14 @@ void SdlInput::handleEvent(const SDL_Event& event) {
     case SDL_WINDOWEVENT:
       // Keys, buttons and sticks let go while another window has the focus never report it
       // here: release them now, or a held W would tilt the device for ever.
-      if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) releaseEverything();
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+        releaseEverything();
+        input_.loseFocus();
+      }
+      break;
+    case SDL_APP_WILLENTERBACKGROUND:
+      // A phone or a browser tab going to the background: the same as losing the focus.
+      input_.loseFocus();
       break;
     case SDL_MOUSEWHEEL: {
       if (event.wheel.which == SDL_TOUCH_MOUSEID) break;

@@ -177,8 +177,11 @@ void SceneBuilder::buildFile(const std::string& path, const Chain& outer,
   chain.push_back(ScopeLink{&scope, {}});
   chain.insert(chain.end(), outer.begin(), outer.end());
   stack.push_back(path);
+  const ContentMember* sets = nullptr;
   for (const ContentMember& m : root.members) {
-    if (m.key == "map") {
+    if (m.key == "set") {
+      sets = &m;  // once everything the file includes exists
+    } else if (m.key == "map") {
       std::string file;
       if (!m.value.isString()) {
         errors_.add(path, m.value.pos, "wrong type: map expects a file path, found " +
@@ -208,10 +211,69 @@ void SceneBuilder::buildFile(const std::string& path, const Chain& outer,
       for (const ContentNode& item : m.value.items) buildEntity(item, nullptr, chain, stack, scope);
     } else {
       errors_.add(path, m.keyPos,
-                  "unknown key '" + m.key + "' (a scene file has map, includes, entities)");
+                  "unknown key '" + m.key + "' (a scene file has map, includes, entities, set)");
     }
   }
+  if (sets) applySets(sets->value, scope);
   stack.pop_back();
+}
+
+void SceneBuilder::applySets(const ContentNode& sets, Scope& scope) {
+  if (!sets.isObject()) {
+    errors_.add(scope.file, sets.pos,
+                "wrong type: set expects an object of entity paths, found " +
+                    std::string(describe(sets)));
+    return;
+  }
+  for (const ContentMember& target : sets.members) {
+    auto it = scope.paths.find(target.key);
+    if (it == scope.paths.end()) {
+      errors_.add(scope.file, target.keyPos,
+                  "set: no entity '" + target.key + "' in this scene or its includes");
+      continue;
+    }
+    Entity& e = *it->second;
+    if (!target.value.isObject()) {
+      errors_.add(scope.file, target.value.pos,
+                  "set: entity '" + target.key + "': wrong type: expected an object of " +
+                      "component classes, found " + std::string(describe(target.value)));
+      continue;
+    }
+    for (const ContentMember& m : target.value.members) {
+      const std::size_t hash = m.key.find('#');
+      const std::string className = m.key.substr(0, hash);
+      int ordinal = 1;
+      if (hash != std::string::npos) {
+        const char* begin = m.key.data() + hash + 1;
+        const char* end = m.key.data() + m.key.size();
+        auto [ptr, ec] = std::from_chars(begin, end, ordinal);
+        if (ec != std::errc() || ptr != end || ordinal < 1) ordinal = 0;
+      }
+      const ComponentClass* cls = world_.registry().find(className);
+      Component* component = nullptr;
+      int seen = 0;
+      for (const auto& c : e.components()) {
+        if (cls && c->componentClass() == cls && ++seen == ordinal) {
+          component = c.get();
+          break;
+        }
+      }
+      if (!cls || !component) {
+        errors_.add(scope.file, m.keyPos,
+                    "set: entity '" + target.key + "' has no component '" + m.key + "'" +
+                        (cls ? "" : " (no such class)"));
+        continue;
+      }
+      if (!m.value.isObject()) {
+        errors_.add(scope.file, m.value.pos,
+                    "set: entity '" + target.key + "', component '" + m.key +
+                        "': wrong type: expected an object of fields, found " +
+                        std::string(describe(m.value)));
+        continue;
+      }
+      queueFields(*component, m.value, scope, target.key);
+    }
+  }
 }
 
 Entity* SceneBuilder::buildEntity(const ContentNode& entry, Entity* parent, const Chain& outer,

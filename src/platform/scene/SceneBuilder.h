@@ -5,7 +5,8 @@
 // scene. Problems are reported with file, line, column and entity path; the part of the
 // file that is sound is still built.
 //
-// Scene file:    { "map": "maps/Sea.json", "includes": [...], "entities": [ENTITY...] }
+// Scene file:    { "map": "maps/Sea.json", "includes": [...], "entities": [ENTITY...],
+//                  "set": { "Entity/Path": { "Class": { "field": value } } } }
 // Template file: { "entity": ENTITY }
 // ENTITY:        { "name", "tag", "layer", "active", "position", "euler", "scale",
 //                  "components": { "Class": { "field": value }, "Class#2": {...} },
@@ -93,6 +94,8 @@ class SceneBuilder {
   void applyComponents(Entity& e, const ContentNode& components, Scope& scope,
                        const std::string& path);
   void queueFields(Component& c, const ContentNode& fields, Scope& scope, const std::string& path);
+  // A scene file's "set": fields of entities it or its includes made, written after theirs.
+  void applySets(const ContentNode& sets, Scope& scope);
   Chain extend(const Chain& chain, std::string_view name) const;
   void record(const Chain& chain, Entity& e) const;
   Entity& makeEntity(std::string name, Entity* parent);

@@ -69,6 +69,24 @@ TEST_F(ScriptedInputTest, AppliesEventsWhenTheirTimeComes) {
   EXPECT_TRUE(script.finished());
 }
 
+// The pad's buttons and the window's focus, so a headless run can pause the game with them.
+TEST_F(ScriptedInputTest, PadButtonsAndFocusLossAreEdgesOfTheirFrame) {
+  ScriptedInput script(parsed(R"([
+      {"at": 0.0, "type": "gamepad_down", "button": "start"},
+      {"at": 0.1, "type": "gamepad_up", "button": "Start"},
+      {"at": 0.1, "type": "focus_lost"}])"),
+                       input_, world_);
+  pollAt(script, 0.0);
+  EXPECT_TRUE(input_.getButtonDown(GamepadButton::Start));
+  EXPECT_FALSE(input_.focusLost());
+  pollAt(script, 0.1);
+  EXPECT_TRUE(input_.getButtonUp(GamepadButton::Start));
+  EXPECT_TRUE(input_.focusLost());
+  pollAt(script, 0.2);
+  EXPECT_FALSE(input_.focusLost());
+  EXPECT_FALSE(input_.getButton(GamepadButton::Start));
+}
+
 TEST_F(ScriptedInputTest, AScriptedAccelerometerIsASensorTheEmulationLeavesAlone) {
   InputPipeline pipeline(input_);
   ScriptedInput script(parsed(R"([
@@ -134,6 +152,8 @@ TEST(InputScript, RejectsBadFilesNamingTheEventAndWhatWasExpected) {
       {R"([{"at": 0, "type": "call", "entity": "A", "operation": "Go", "argument": [1]}])",
        "number, string, bool or null"},
       {R"([7])", "event 1 must be an object"},
+      {R"([{"at": 0, "type": "gamepad_down", "button": "turbo"}])", "unknown gamepad button"},
+      {R"([{"at": 0, "type": "gamepad_up", "button": 1}])", "\"button\" as a string"},
   };
   for (const Case& c : cases) {
     std::string error;

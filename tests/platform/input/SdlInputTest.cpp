@@ -76,6 +76,9 @@ TEST_F(SdlInputTest, LosingTheFocusReleasesHeldKeysAndButtons) {
   EXPECT_FALSE(input_.getKey(Key::W));
   EXPECT_TRUE(input_.getKeyUp(Key::W));
   EXPECT_FALSE(input_.getMouseButton(1));
+  EXPECT_TRUE(input_.focusLost());  // the game pauses on it
+  input_.beginFrame();
+  EXPECT_FALSE(input_.focusLost());
 }
 
 TEST_F(SdlInputTest, MouseIsFlippedToBottomLeftAndTouchEchoesAreIgnored) {

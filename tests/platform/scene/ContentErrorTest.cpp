@@ -51,6 +51,15 @@ TEST_F(SceneTest, EveryContentErrorNamesFileLineAndEntity) {
        "\"buddy\": {\"template\": \"templates/Boat.json\"}}}}]}",
        "entity 'Boat' has no component of the class"},
       {"malformed file", "{\"entities\": [{\"name\": \"A\",\n\n\"tag\" \"P\"}]}", "malformed file"},
+      {"set of an unknown entity", "{\"entities\": [{\"name\": \"A\"}], \"set\": {\n\n\"B\": {}}}",
+       "set: no entity 'B' in this scene or its includes"},
+      {"set of a component the entity lacks",
+       "{\"entities\": [{\"name\": \"A\"}], \"set\": {\"A\": {\n\n\"Probe\": {}}}}",
+       "set: entity 'A' has no component 'Probe'"},
+      {"set of an unknown field",
+       "{\"entities\": [{\"name\": \"A\", \"components\": {\"Probe\": {}}}],\n"
+       "\"set\": {\"A\": {\"Probe\": {\n\"cont\": 1}}}}",
+       "entity 'A': unknown field 'cont' of component 'Probe'"},
   };
   for (const ErrorCase& c : cases) {
     ContentFolder caseFolder;

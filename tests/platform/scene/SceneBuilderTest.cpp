@@ -164,5 +164,26 @@ TEST_F(SceneTest, LevelTakesMapAndIncludesAndReachesTheirEntities) {
   EXPECT_EQ(probeAt("Spawner")->target.get(), world.findWithTag("W"));
 }
 
+// A level sets fields of what it includes; its values win whatever order the keys come in.
+TEST_F(SceneTest, LevelSetsFieldsOfIncludedEntitiesAfterTheirOwn) {
+  folder.write("common/Hud.json", R"({"entities": [
+      {"name": "Hud", "components": {"Probe": {"count": 1, "speed": 2}},
+       "children": [{"name": "Gauge"}]}]})");
+  folder.write("level.json", R"({"set": {"Hud": {"Probe": {"count": 7, "buddy": "Spawner"}},
+                                          "Hud/Gauge": {"Probe": {"count": 3}}},
+      "includes": ["common/Hud.json"],
+      "entities": [{"name": "Spawner", "components": {"Probe": {}}}]})");
+  const std::vector<std::string> errors = build("level.json");
+  // The gauge has no Probe to set: reported, and the rest still applies.
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("level.json:2:"), std::string::npos) << errors[0];
+  EXPECT_NE(errors[0].find("entity 'Hud/Gauge' has no component 'Probe'"), std::string::npos);
+  Probe* hud = probeAt("Hud");
+  ASSERT_NE(hud, nullptr);
+  EXPECT_EQ(hud->count, 7);
+  EXPECT_FLOAT_EQ(hud->speed, 2.0f);
+  EXPECT_EQ(hud->buddy.get(), probeAt("Spawner"));
+}
+
 }  // namespace
 }  // namespace rs::test
