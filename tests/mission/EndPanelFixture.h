@@ -66,6 +66,8 @@ class EndWorld : public PlayerWorld {
   EndWorld() : PlayerWorld(endRegistry()) {
     world.services().audio = &audio;
     hud = &world.createEntity("Mission HUD").addComponent<UIGameController>();
+    // The in-flight group: without it the HUD keeps bringing up its start panel.
+    world.createEntity("Flight HUD", &hud->entity()).setTag("5");
     settings = &world.createEntity("Mission Settings").addComponent<Missiion_Setting>();
     settings->radar = &world.createEntity("Radar");
     tally = &world.createEntity("Tally").addComponent<Dbonus_Acast>();
