@@ -9,6 +9,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/math/Math.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/physics/WheelCollider.h"
 
 namespace rs {
@@ -44,6 +45,16 @@ class SelfDrive : public Component {
   void CheckNodeDistance();
   void Sensors();
   void LerpToSteerAngle();
+
+  // True once start found the path and all eight wheel parts; an incomplete unit stays put.
+  bool ready() const { return ready_; }
+
+ private:
+  bool findPath();
+  bool findWheels();
+
+  Ref<Rigidbody> body_;  // the car's body, which its own sensor rays look past
+  bool ready_ = false;
 };
 
 }  // namespace rs

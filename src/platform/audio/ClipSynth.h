@@ -13,7 +13,7 @@ namespace rs {
 
 // The clips the game can ask for by name. Those in kLoopingClips loop without a click; the
 // others are one-shots.
-inline constexpr std::array<std::string_view, 28> kSynthesisedClips{
+inline constexpr std::array<std::string_view, 31> kSynthesisedClips{
     "rotor", "jet", "gun", "rocket", "missile", "explosion", "splash", "hit", "beep", "countdown",
     "radio",
     "menu_music",
@@ -23,12 +23,15 @@ inline constexpr std::array<std::string_view, 28> kSynthesisedClips{
     "hit_bullet", "hit_warhead", "hit_bomb", "hull_bullet", "hull_rocket",
     // The hangar's display aircraft.
     "jet_fighter", "jet_bomber", "prop_plane",
-    "bullet_impact", "fire_crackle", "debris"};
+    "bullet_impact", "fire_crackle", "debris",
+    // Ground vehicles and boats.
+    "engine_jeep", "engine_diesel", "engine_boat"};
 
-inline constexpr std::array<std::string_view, 12> kLoopingClips{
+inline constexpr std::array<std::string_view, 15> kLoopingClips{
     "rotor", "jet", "menu_music", "engine_light", "engine_medium", "engine_heavy",
     "engine_gunship", "engine_transport", "jet_fighter", "jet_bomber", "prop_plane",
-    "fire_crackle"};
+    "fire_crackle",
+    "engine_jeep", "engine_diesel", "engine_boat"};
 
 // The clip of that name, or nullptr for a name not in the list above.
 std::shared_ptr<AudioClip> synthesiseClip(std::string_view name, int sampleRate);

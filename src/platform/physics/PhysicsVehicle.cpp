@@ -23,7 +23,7 @@ class WheelRaycaster : public btVehicleRaycaster {
                 btVehicleRaycasterResult& result) override {
     RayFilter ray(from, to, kAllLayers);
     ray.skipTriggersAndBody(&body_);
-    world_.rayTest(from, to, ray);
+    physics_detail::castRay(world_, from, to, ray);
     if (!ray.hasHit() || !ray.m_collisionObject) return nullptr;
     result.m_hitPointInWorld = ray.m_hitPointWorld;
     result.m_hitNormalInWorld = ray.m_hitNormalWorld.normalized();

@@ -50,6 +50,10 @@ class PhysicsWorld : public FixedStepper {
   // in `mask`. The direction need not be normalised; a zero direction meets nothing.
   std::optional<RaycastHit> raycast(const Vec3& origin, const Vec3& direction,
                                     float maxDistance = kMaxRayLength, LayerMask mask = kAllLayers);
+  // As raycast, but looking past trigger colliders and past everything that rides on `own`
+  // (a vehicle's sensors looking out of its own body). A null `own` skips only triggers.
+  std::optional<RaycastHit> raycastSolid(const Vec3& origin, const Vec3& direction,
+                                         float maxDistance, LayerMask mask, const Rigidbody* own);
 
   // Bodies and colliders currently in the simulation (for tests and diagnostics).
   std::size_t bodyCount() const;

@@ -4,6 +4,8 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include "BulletCollision/NarrowPhaseCollision/btRaycastCallback.h"
+
 #include "platform/physics/PhysicsLayers.h"
 #include "platform/physics/PhysicsRecords.h"
 
@@ -12,7 +14,11 @@ namespace rs::physics_detail {
 class RayFilter : public btCollisionWorld::ClosestRayResultCallback {
  public:
   RayFilter(const btVector3& from, const btVector3& to, LayerMask mask)
-      : ClosestRayResultCallback(from, to), mask_(mask) {}
+      : ClosestRayResultCallback(from, to), mask_(mask) {
+    // Bullet's default ray against a convex shape is approximate and misses big boxes (the
+    // sea) altogether on a short ray, such as a wheel's: take the exact one.
+    m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
+  }
 
   // Wheels look for ground: no triggers, never their own body.
   void skipTriggersAndBody(const BodyRecord* body) {
@@ -31,5 +37,12 @@ class RayFilter : public btCollisionWorld::ClosestRayResultCallback {
   bool skipTriggers_ = false;
   const BodyRecord* skipBody_ = nullptr;
 };
+
+// Casts `ray` from `from` to `to` through `world`. Boxes that stand on their own (static
+// colliders, triggers) are met by an exact slab test: Bullet's iterative test misses a box
+// thousands of units wide (the sea) on a short ray away from its centre, as a wheel's is.
+// Every other shape goes through Bullet's own test. A ray that starts inside a box does not
+// meet it, as with Bullet's.
+void castRay(btCollisionWorld& world, const btVector3& from, const btVector3& to, RayFilter& ray);
 
 }  // namespace rs::physics_detail

@@ -1,5 +1,7 @@
 // Ray casts: length, layer mask, triggers, compound children.
 
+#include <cmath>
+
 #include "PhysicsFixture.h"
 #include "platform/physics/MeshCollider.h"
 
@@ -114,6 +116,58 @@ TEST_F(RaycastTest, HeightFieldGroundIsHitWhereItsHeightsSay) {
   ASSERT_TRUE(corner);
   EXPECT_NEAR(corner->point.y, 2.0f + field->sample(0.5f, 0.5f), 0.3f);
   EXPECT_FALSE(physics().raycast(Vec3(90.0f, 50.0f, 110.0f), -axis::up, 100.0f));
+}
+
+TEST_F(RaycastTest, SolidRaysLookPastTriggersAndTheirOwnBody) {
+  // A car with a solid hull and a trigger round it, inside a wide trigger, a wall ahead.
+  Entity& car = entityAt("Car", Vec3(0.0f, 1.0f, 0.0f));
+  Rigidbody& rb = body(car, false);
+  box(car, Vec3(2.0f, 1.0f, 4.0f));
+  Entity& hitbox = entityAt("Hitbox", Vec3(0.0f, 1.0f, 0.0f), &car);
+  box(hitbox, Vec3(3.0f, 2.0f, 6.0f), true);
+  Entity& zone = entityAt("Zone", Vec3(0.0f));
+  box(zone, Vec3(100.0f), true);
+  Entity& wall = entityAt("Wall", Vec3(0.0f, 1.0f, 20.0f));
+  box(wall, Vec3(10.0f, 4.0f, 1.0f));
+  steps(1);
+  const Vec3 from(0.0f, 1.0f, -10.0f);
+  auto plain = physics().raycast(from, axis::forward, 50.0f);
+  ASSERT_TRUE(plain);
+  EXPECT_NE(plain->entity, &wall);  // the trigger or the car come first
+  auto solid = physics().raycastSolid(from, axis::forward, 50.0f, kAllLayers, &rb);
+  ASSERT_TRUE(solid);
+  EXPECT_EQ(solid->entity, &wall);
+  EXPECT_NEAR(solid->distance, 29.5f, 1e-3f);
+  auto others = physics().raycastSolid(from, axis::forward, 50.0f, kAllLayers, nullptr);
+  ASSERT_TRUE(others);
+  EXPECT_EQ(others->entity, &car);  // another's solid body still blocks
+  EXPECT_FALSE(physics().raycastSolid(from, axis::forward, 20.0f, kAllLayers, &rb));
+}
+
+TEST_F(RaycastTest, ShortRaysMeetHugeAndTurnedBoxesWhereTheyAre) {
+  Entity& sea = entityAt("Sea", Vec3(0.0f, -1.0f, 0.0f));
+  box(sea, Vec3(12000.0f, 2.0f, 12000.0f));
+  Entity& ramp = entityAt("Ramp", Vec3(100.0f, 0.0f, 0.0f));
+  ramp.transform().setEulerAngles(Vec3(0.0f, 0.0f, 45.0f));
+  box(ramp, Vec3(4.0f, 4.0f, 4.0f));
+  steps(1);
+  for (const Vec3& at : {Vec3(-150, 0.5f, 560), Vec3(3000, 0.5f, -2500), Vec3(-5990, 0.5f, 10)}) {
+    SCOPED_TRACE(at.x);
+    auto hit = physics().raycast(at, -axis::up, 0.8f);
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->entity, &sea);
+    EXPECT_NEAR(hit->distance, 0.5f, 1e-3f);
+    EXPECT_NEAR(hit->normal.y, 1.0f, 1e-4f);
+  }
+  EXPECT_FALSE(physics().raycast(Vec3(6010, 0.5f, 0), -axis::up, 0.8f));  // past its edge
+  // A box turned 45 degrees about z: its corner stands 2 x sqrt 2 above its centre.
+  auto corner = physics().raycast(Vec3(100.0f, 10.0f, 0.0f), -axis::up, 20.0f);
+  ASSERT_TRUE(corner);
+  EXPECT_EQ(corner->entity, &ramp);
+  EXPECT_NEAR(corner->point.y, 2.0f * std::sqrt(2.0f), 1e-3f);
+  auto face = physics().raycast(Vec3(100.5f, 10.0f, 0.0f), -axis::up, 20.0f);
+  ASSERT_TRUE(face);
+  EXPECT_NEAR(face->normal.x, std::sqrt(0.5f), 1e-3f);
 }
 
 }  // namespace

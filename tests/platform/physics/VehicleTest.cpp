@@ -95,5 +95,37 @@ TEST_F(VehicleTest, FollowsItsSteerAngle) {
   }
 }
 
+TEST_F(VehicleTest, RestsOnItsWheelsOnGroundOfAnySize) {
+  // The sea is one box thousands of units wide; its wheels must find it as they find a yard.
+  float restHeight = 0.0f;
+  struct Case {
+    float size;
+    Vec3 at;
+  };
+  for (const Case& k : {Case{200, {0, 1, 0}}, Case{2000, {0, 1, 0}}, Case{12000, {0, 1, 0}},
+                        Case{12000, {-150, 1, 560}}, Case{12000, {3000, 1, -2500}}}) {
+    SCOPED_TRACE(testing::Message() << k.size << " at " << k.at.x << ", " << k.at.z);
+    Entity& sea = entityAt("Sea", Vec3(0.0f, -1.0f, 0.0f));
+    box(sea, Vec3(k.size, 2.0f, k.size));
+    Entity& c = entityAt("Car", k.at);
+    Entity& hull = entityAt("Hull", Vec3(0.0f, 1.2f, 0.0f), &c);
+    box(hull, Vec3(1.8f, 0.6f, 4.0f));
+    body(c).mass = 1200.0f;
+    const char* names[] = {"FL", "FR", "BL", "BR"};
+    for (int i = 0; i < 4; ++i) {
+      const Vec3 spot(i % 2 ? 0.9f : -0.9f, 0.8f, i < 2 ? 1.4f : -1.4f);
+      Entity& w = entityAt(names[i], k.at - Vec3(0, 1, 0) + spot, &c);
+      wheels_[i] = &w.addComponent<WheelCollider>();
+      wheels_[i]->radius = 0.4f;
+    }
+    steps(100);
+    for (WheelCollider* w : wheels_) EXPECT_TRUE(w->isGrounded());
+    if (restHeight == 0.0f) restHeight = c.transform().position().y;
+    EXPECT_NEAR(c.transform().position().y, restHeight, 0.01f);
+    EXPECT_NEAR(c.transform().position().x, k.at.x, 0.05f);
+    world().clear();
+  }
+}
+
 }  // namespace
 }  // namespace rs::test
