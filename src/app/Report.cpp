@@ -33,7 +33,8 @@ const HitPoints* hitPointsOf(const Entity& e) {
   return nullptr;
 }
 
-// What the mission has earned and spent, and its kills; null where the scene has none.
+// What the mission has earned and spent, its kills and its outcome; null where the scene has
+// none.
 Json missionSummary() {
   Json mission;
   if (const Dbonus_Acast* tally = Dbonus_Acast::instance.get()) {
@@ -50,6 +51,16 @@ Json missionSummary() {
     mission["kills"] = std::move(kills);
   } else {
     mission["kills"] = nullptr;
+  }
+  // The outcome latch: whether the physics step has signalled a win or a loss, and a loss
+  // that rules out a revival.
+  if (const Missiion_Setting* settings = Missiion_Setting::current().get()) {
+    mission["outcome"] = {{"counter", settings->counter},
+                          {"won", settings->wonMission()},
+                          {"lost", settings->lostMission()},
+                          {"islevelfaield", settings->islevelfaield}};
+  } else {
+    mission["outcome"] = nullptr;
   }
   return mission;
 }

@@ -73,7 +73,8 @@ TEST_F(RunReport, HealthIsListedOnlyOnEntitiesThatKeepHitPoints) {
 }
 
 TEST_F(RunReport, TheMissionShowsTheTallyAndTheKillsOfTheScene) {
-  EXPECT_EQ(report()["mission"], (nlohmann::json{{"tally", nullptr}, {"kills", nullptr}}));
+  EXPECT_EQ(report()["mission"], (nlohmann::json{{"tally", nullptr}, {"kills", nullptr},
+                                                 {"outcome", nullptr}}));
 
   Dbonus_Acast& tally = world.createEntity("Tally").addComponent<Dbonus_Acast>();
   Missiion_Setting& settings = world.createEntity("Settings").addComponent<Missiion_Setting>();
@@ -84,7 +85,9 @@ TEST_F(RunReport, TheMissionShowsTheTallyAndTheKillsOfTheScene) {
   settings.killscount = 5;
   EXPECT_EQ(report()["mission"],
             (nlohmann::json{{"tally", {{"Distruction_bonus", 350}, {"Ammo_Cast", 40}}},
-                            {"kills", {{"Enemy_Kill_Count", 3}, {"killscount", 5}}}}));
+                            {"kills", {{"Enemy_Kill_Count", 3}, {"killscount", 5}}},
+                            {"outcome", {{"counter", 0}, {"won", false}, {"lost", false},
+                                         {"islevelfaield", false}}}}));
 }
 
 }  // namespace
