@@ -63,7 +63,8 @@ Json balanceSummary() {
           {"shield", CurrencyController::GetShield()}};
 }
 
-// What the mission has earned and spent, and its kills; null where the scene has none.
+// What the mission has earned and spent, its kills and its outcome; null where the scene has
+// none.
 Json missionSummary(World& world) {
   Json mission;
   mission["state"] = missionState(world);
@@ -89,6 +90,16 @@ Json missionSummary(World& world) {
   // Where the HUD's screen flow stands: start, countdown, playing or paused.
   const Ref<UIGameController> hud = UIGameController::current();
   mission["hud"] = hud ? Json(std::string(UIGameController::flowName(hud->flow()))) : Json(nullptr);
+  // The outcome latch: whether the physics step has signalled a win or a loss, and a loss
+  // that rules out a revival.
+  if (const Missiion_Setting* settings = Missiion_Setting::current().get()) {
+    mission["outcome"] = {{"counter", settings->counter},
+                          {"won", settings->wonMission()},
+                          {"lost", settings->lostMission()},
+                          {"islevelfaield", settings->islevelfaield}};
+  } else {
+    mission["outcome"] = nullptr;
+  }
   return mission;
 }
 

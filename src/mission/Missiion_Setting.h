@@ -13,13 +13,14 @@
 
 namespace rs {
 
+class HeleHitEffects;
+
 class Missiion_Setting : public MissionSettings {
  public:
   std::int32_t killscount = 0;  // kills needed to win
   std::int32_t counter = 0;     // the outcome latch: 3 once an outcome was signalled
   Ref<Entity> Heli;             // the player helicopter, once it exists
   Ref<Entity> radar;            // hidden with the game for the end screen
-  Ref<Entity> missionScene;     // the mission's scene entity, shown once the player exists
   Ref<Entity> OtherGameplayer;  // the escorted unit of an escort mission
   bool islevelfaield = false;   // lost in a way that rules out a revival
   bool isothergameplayer = false;  // an escort mission (when mission_counter is false)
@@ -48,6 +49,28 @@ class Missiion_Setting : public MissionSettings {
   void Hide_Obj();
   // The revival's protection (the end screen's paid resume).
   void waittimecall();
+
+  // What the latch holds: the physics step signalled a win, or a loss (for the run report).
+  bool wonMission() const { return outcome_ == Outcome::Won; }
+  bool lostMission() const { return outcome_ == Outcome::Lost; }
+
+  // The hull whose hit points decide the outcome: the player's, once a player is registered.
+  static HeleHitEffects* playerHull();
+
+ private:
+  enum class Outcome { Running, Won, Lost };
+
+  bool latched() const { return counter > 0; }
+  void win();
+  void lose(bool stopWaves);
+  void stopSpawner();
+  void showMissionComplete();
+  static void showFailure();
+  static void showCount(const Ref<Label>& label, std::int32_t count);
+  static void refuse(const Ref<Button>& button);
+  static void spent(const Ref<Button>& button, const Ref<Label>& label, std::int32_t left);
+
+  Outcome outcome_ = Outcome::Running;
 };
 
 }  // namespace rs

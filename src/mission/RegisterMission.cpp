@@ -1,14 +1,36 @@
 #include "mission/RegisterMission.h"
 
+#include <string>
+
 #include "mission/BoostTable.h"
 #include "mission/ControlsOverlay.h"
 #include "mission/Missiion_Setting.h"
 #include "mission/UIGameController.h"
 #include "mission/end/Mission_complete.h"
 #include "mission/UImanager.h"
+#include "mission/supplies/Refill.h"
+#include "mission/supplies/groundtrigger.h"
+#include "mission/supplies/tollgate.h"
 #include "platform/core/Registry.h"
 
 namespace rs {
+
+namespace {
+
+// A level that can never be won, or an escort with nothing to escort, is a content mistake.
+// Free flights (neither a kill nor an escort mission) need neither.
+std::string missionSettingsProblem(const Missiion_Setting& s) {
+  if (s.mission_counter && s.killscount < 1) {
+    return "a kill mission needs killscount of at least 1, found " +
+           std::to_string(s.killscount);
+  }
+  if (!s.mission_counter && s.isothergameplayer && !s.OtherGameplayer) {
+    return "an escort with no route: isothergameplayer is set but OtherGameplayer is not";
+  }
+  return {};
+}
+
+}  // namespace
 
 void registerMission(Registry& registry) {
   registry.addAsset<BoostTable>("BoostTable")
@@ -78,11 +100,40 @@ void registerMission(Registry& registry) {
   registry.add<Missiion_Setting>("Missiion_Setting")
       .field("Enemy_Kill_Count", &Missiion_Setting::Enemy_Kill_Count, Within{0, 1000000})
       .field("killscount", &Missiion_Setting::killscount, Within{0, 1000000})
+      .field("counter", &Missiion_Setting::counter, Within{0, 3})
+      .field("Heli", &Missiion_Setting::Heli)
+      .field("radar", &Missiion_Setting::radar)
+      .field("missionScene", &Missiion_Setting::missionScene)
+      .field("OtherGameplayer", &Missiion_Setting::OtherGameplayer)
       .field("mission_counter", &Missiion_Setting::mission_counter)
+      .field("islevelfaield", &Missiion_Setting::islevelfaield)
       .field("isothergameplayer", &Missiion_Setting::isothergameplayer)
+      .field("player_check", &Missiion_Setting::player_check)
+      .field("Isbomer", &Missiion_Setting::Isbomer)
+      .field("Tag", &Missiion_Setting::Tag, TagField{})
+      .field("Tag2", &Missiion_Setting::Tag2, TagField{})
       .field("Shield_time", &Missiion_Setting::Shield_time, Within{0, 3600})
+      .field("Refill", &Missiion_Setting::Refill)
+      .field("Repair", &Missiion_Setting::Repair)
+      .field("Shield", &Missiion_Setting::Shield)
       .field("ShieldOn", &Missiion_Setting::ShieldOn)
-      .field("Isbomer", &Missiion_Setting::Isbomer);
+      .field("Refill_Count", &Missiion_Setting::Refill_Count)
+      .field("Repair_Count", &Missiion_Setting::Repair_Count)
+      .field("Shield_Count", &Missiion_Setting::Shield_Count)
+      .operation("Ammo_Refill", &Missiion_Setting::Ammo_Refill)
+      .operation("Heli_Repair", &Missiion_Setting::Heli_Repair)
+      .operation("ShieldCall", &Missiion_Setting::ShieldCall)
+      .operation("Hide_Obj", &Missiion_Setting::Hide_Obj)
+      .operation("waittimecall", &Missiion_Setting::waittimecall)
+      .check(&missionSettingsProblem);
+  registry.add<Refill>("Refill")
+      .field("reward", &Refill::reward)
+      .field("a", &Refill::a, Within{0, 100})
+      .field("isstatrt_level", &Refill::isstatrt_level)
+      .field("effect", &Refill::effect)
+      .field("effectSeconds", &Refill::effectSeconds, Within{0, 60});
+  registry.add<tollgate>("tollgate").field("Gate", &tollgate::Gate);
+  registry.add<groundtrigger>("groundtrigger");
   registry.add<Mission_complete>("Mission_complete")
       .field("Kill_text", &Mission_complete::Kill_text)
       .field("Ammo_text", &Mission_complete::Ammo_text)

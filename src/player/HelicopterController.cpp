@@ -6,7 +6,9 @@
 #include "platform/prefs/Preferences.h"
 #include "player/FlightHud.h"
 #include "player/FlightInput.h"
+#include "player/MissionSettings.h"
 #include "player/Raycst_position.h"
+#include "player/ShowEntity.h"
 
 namespace rs {
 
@@ -51,6 +53,9 @@ void HelicopterController::start() {
     audio->setPaused(prefs && prefs->getInt(keys::sound, 0) != 0);
   }
   Button_press = kHover;
+  if (const MissionSettings* settings = MissionSettings::instance.get()) {
+    show(settings->missionScene, true);
+  }
   if (FlightHud* hud = FlightHud::instance.get()) hud->Boster_data();
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The mission settings as the player's hull and the weapons see them. The mission settings
 // (`Missiion_Setting`) sit in the mission folder above and derive from this class, so
-// `Missiion_Setting::instance`, its kill count and its shield fields are the ones here.
+// `Missiion_Setting::instance`, its kill count, its shield fields and its mission scene entity
+// are the ones here.
 
 #include <cstdint>
 
@@ -19,6 +20,7 @@ class MissionSettings : public Component {
   float Shield_time = kShieldSeconds;  // seconds a shield lasts
   bool ShieldOn = true;               // a shield may be started (false while one runs)
   bool Isbomer = false;               // the helicopter of this mission carries bombs
+  Ref<Entity> missionScene;           // the mission's scene entity, shown once the player flies
 };
 
 }  // namespace rs

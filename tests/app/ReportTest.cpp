@@ -100,7 +100,8 @@ TEST_F(RunReport, TheMissionShowsTheTallyAndTheKillsOfTheScene) {
                                                  {"kills", nullptr},
                                                  {"balances", kFreshBalances},
                                                  {"finished", nlohmann::json::array()},
-                                                 {"hud", nullptr}}));
+                                                 {"hud", nullptr},
+                                                 {"outcome", nullptr}}));
 
   Dbonus_Acast& tally = world.createEntity("Tally").addComponent<Dbonus_Acast>();
   Missiion_Setting& settings = world.createEntity("Settings").addComponent<Missiion_Setting>();
@@ -117,6 +118,8 @@ TEST_F(RunReport, TheMissionShowsTheTallyAndTheKillsOfTheScene) {
                                               {"levelbouns", 2000},
                                               {"Total", 2310}}));
   EXPECT_EQ(mission["kills"], (nlohmann::json{{"Enemy_Kill_Count", 3}, {"killscount", 5}}));
+  EXPECT_EQ(mission["outcome"], (nlohmann::json{{"counter", 0}, {"won", false}, {"lost", false},
+                                                {"islevelfaield", false}}));
 }
 
 TEST_F(RunReport, TheMissionStateFollowsThePauseAndTheEndPanels) {

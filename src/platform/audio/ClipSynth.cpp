@@ -210,6 +210,24 @@ Buffer countdown(int rate) {
   return out;
 }
 
+// Pickup chime: three quick rising bell notes (E6, G#6, B6), each left to ring.
+Buffer pickup(int rate) {
+  const float seconds = 0.55f;
+  const std::size_t n = samplesFor(seconds, rate);
+  Buffer out(n, 0.0f);
+  const float notes[3] = {1318.5f, 1661.2f, 1975.5f};
+  for (int k = 0; k < 3; ++k) {
+    const float start = 0.07f * static_cast<float>(k);
+    for (std::size_t i = samplesFor(start, rate); i < n; ++i) {
+      const float t = timeOf(i, rate) - start;
+      const float ring = synth::pluck(t, 0.003f, 0.16f);
+      out[i] += ring * (std::sin(kTwoPi * notes[k] * t) + 0.3f * std::sin(kTwoPi * 2.0f * notes[k] * t));
+    }
+  }
+  fadeOut(out, 0.05f, rate);
+  return out;
+}
+
 // Radio call: squelch, a burst of band-limited chatter, squelch.
 Buffer radio(int rate) {
   const std::size_t n = samplesFor(1.6f, rate);
@@ -305,6 +323,7 @@ Generator generatorFor(std::string_view name) {
   if (name == "hit") return &hit;
   if (name == "beep") return &beep;
   if (name == "countdown") return &countdown;
+  if (name == "pickup") return &pickup;
   if (name == "radio") return &radio;
   if (name == "menu_music") return &menuMusic;
   return nullptr;

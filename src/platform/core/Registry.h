@@ -191,6 +191,12 @@ class ComponentClass : public FieldList {
   const std::vector<OperationInfo>& operations() const { return operations_; }
   const OperationInfo* operation(std::string_view name) const;
 
+  // What a component's fields must say together once content has written them all (a kill
+  // mission needs a kill target, an escort something to escort): the problem, or "" when
+  // there is none. Null when the class has no such rule.
+  using ContentCheck = std::function<std::string(const Component&)>;
+  const ContentCheck& contentCheck() const { return check_; }
+
  private:
   template <class T>
   friend class ClassBuilder;
@@ -198,6 +204,7 @@ class ComponentClass : public FieldList {
   std::type_index type_;
   std::function<std::unique_ptr<Component>()> factory_;
   std::vector<OperationInfo> operations_;
+  ContentCheck check_;
 };
 
 // A data asset type (helicopter data, weapon data...) that content files can define.
@@ -247,6 +254,8 @@ class ClassBuilder {
   ClassBuilder& field(std::string name, F Owner::*member, TagField);
   template <class M>
   ClassBuilder& operation(std::string name, M method);
+  // The rule content must keep across this component's fields (see ComponentClass).
+  ClassBuilder& check(std::function<std::string(const T&)> rule);
 
  private:
   void narrow(FieldInfo& field, Within range) const;

@@ -308,6 +308,15 @@ ClassBuilder<T>& ClassBuilder<T>::operation(std::string name, M method) {
 }
 
 template <class T>
+ClassBuilder<T>& ClassBuilder<T>::check(std::function<std::string(const T&)> rule) {
+  static_assert(std::is_base_of_v<Component, T>, "only components have content checks");
+  class_->check_ = [rule = std::move(rule)](const Component& c) {
+    return rule(static_cast<const T&>(c));
+  };
+  return *this;
+}
+
+template <class T>
 ClassBuilder<T> Registry::add(std::string name) {
   static_assert(std::is_base_of_v<Component, T>, "registered classes are components");
   // Two classes under one name would make content files mean one or the other at random.

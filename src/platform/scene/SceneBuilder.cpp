@@ -523,6 +523,26 @@ void SceneBuilder::queueFields(Component& c, const ContentNode& fields, Scope& s
     }
     pending_.push_back(PendingField{&c, field, &m.value, &scope, path, cls.name()});
   }
+  if (!cls.contentCheck()) return;
+  auto it = std::find_if(checks_.begin(), checks_.end(),
+                         [&](const PendingCheck& p) { return p.component == &c; });
+  if (it == checks_.end()) {
+    checks_.push_back(PendingCheck{&c, scope.file, fields.pos, path});
+  } else {
+    it->file = scope.file;
+    it->pos = fields.pos;
+  }
+}
+
+void SceneBuilder::runContentChecks() {
+  for (const PendingCheck& p : checks_) {
+    if (!p.component->alive()) continue;
+    const ComponentClass& cls = *p.component->componentClass();
+    if (std::string problem = cls.contentCheck()(*p.component); !problem.empty()) {
+      errors_.add(p.file, p.pos, "entity '" + p.entityPath + "', " + cls.name() + ": " + problem);
+    }
+  }
+  checks_.clear();
 }
 
 Entity* SceneBuilder::templateEntity(const std::string& path, std::string_view fromFile,
@@ -584,6 +604,8 @@ void SceneBuilder::finish(bool activate) {
     }
   }
   pending_.clear();
+  // Only now is every field written, references included.
+  runContentChecks();
   if (activate) {
     for (RootToShow& r : show_) {
       if (Entity* e = r.entity.get()) e->setActive(r.active);

@@ -81,6 +81,14 @@ class SceneBuilder {
     Ref<Entity> entity;
     bool active;
   };
+  // A component whose class has a content check, and where content last wrote it (a
+  // placement's fields come after its template's, so the placement is named).
+  struct PendingCheck {
+    Component* component;
+    std::string file;
+    SourcePos pos;
+    std::string entityPath;
+  };
 
   void buildFile(const std::string& path, const Chain& outer, std::vector<std::string>& stack,
                  std::string_view fromFile, SourcePos fromPos);
@@ -96,6 +104,7 @@ class SceneBuilder {
   void queueFields(Component& c, const ContentNode& fields, Scope& scope, const std::string& path);
   // A scene file's "set": fields of entities it or its includes made, written after theirs.
   void applySets(const ContentNode& sets, Scope& scope);
+  void runContentChecks();
   Chain extend(const Chain& chain, std::string_view name) const;
   void record(const Chain& chain, Entity& e) const;
   Entity& makeEntity(std::string name, Entity* parent);
@@ -114,6 +123,7 @@ class SceneBuilder {
   SceneId scene_ = 0;
   std::deque<Scope> scopes_;
   std::deque<PendingField> pending_;
+  std::vector<PendingCheck> checks_;
   std::vector<RootToShow> show_;
   std::vector<Entity*> roots_;
   TemplateCache ownTemplates_;

@@ -1,0 +1,80 @@
+// Mission settings that can never be won, or an escort with nothing to escort, are content
+// errors that name the file and the line; free flights are fine.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "SettingsFixture.h"
+#include "platform/scene/ValidateContent.h"
+
+namespace rs::testing {
+namespace {
+
+class MissionContent : public ::testing::Test {
+ protected:
+  MissionContent()
+      : root_(std::filesystem::temp_directory_path() /
+              ("rs_mission_content_" +
+               std::to_string(::testing::UnitTest::GetInstance()->random_seed()))) {
+    std::filesystem::remove_all(root_);
+    write("templates/MissionSettings.json",
+          R"({"entity": {"name": "Mission Settings",
+                "components": {"Missiion_Setting": {"killscount": 2}}}})");
+  }
+  ~MissionContent() override { std::filesystem::remove_all(root_); }
+
+  void write(const std::string& path, const std::string& text) const {
+    const auto full = root_ / path;
+    std::filesystem::create_directories(full.parent_path());
+    std::ofstream(full, std::ios::binary) << text;
+  }
+
+  // The problems of a content folder whose one scene has these entities.
+  std::vector<std::string> validate(const std::string& entities) const {
+    write("scenes.json", R"({"scenes": [{"name": "Level", "file": "level.json"}]})");
+    write("level.json", "{\"entities\": [\n" + entities + "\n]}\n");
+    std::vector<std::string> errors;
+    validateContent(settingsRegistry(), root_.string(), errors);
+    return errors;
+  }
+
+  std::filesystem::path root_;
+};
+
+TEST_F(MissionContent, AKillMissionWithNoKillTargetIsReportedWhereItIsPlaced) {
+  const auto errors = validate(
+      R"(  {"name": "Tally"},
+  {"template": "templates/MissionSettings.json", "components": {"Missiion_Setting": {"killscount": 0}}})");
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("level.json:3:"), std::string::npos) << errors[0];
+  EXPECT_NE(errors[0].find("entity 'Mission Settings', Missiion_Setting: a kill mission needs "
+                           "killscount of at least 1, found 0"),
+            std::string::npos)
+      << errors[0];
+}
+
+TEST_F(MissionContent, AnEscortWithNothingToEscortIsAnError) {
+  const auto errors = validate(
+      R"(  {"name": "Mission", "components": {"Missiion_Setting": {
+    "mission_counter": false, "isothergameplayer": true, "killscount": 1}}})");
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("level.json:2:"), std::string::npos) << errors[0];
+  EXPECT_NE(errors[0].find("an escort with no route"), std::string::npos) << errors[0];
+}
+
+TEST_F(MissionContent, FreeFlightsEscortsWithAUnitAndKillMissionsAreFine) {
+  EXPECT_TRUE(validate(R"(  {"template": "templates/MissionSettings.json",
+   "components": {"Missiion_Setting": {"mission_counter": false, "killscount": 0}}})")
+                  .empty());
+  EXPECT_TRUE(validate(R"(  {"name": "Convoy"},
+  {"name": "Mission", "components": {"Missiion_Setting": {
+    "mission_counter": false, "isothergameplayer": true, "OtherGameplayer": "Convoy"}}})")
+                  .empty());
+  EXPECT_TRUE(validate(R"(  {"template": "templates/MissionSettings.json"})").empty());
+}
+
+}  // namespace
+}  // namespace rs::testing
