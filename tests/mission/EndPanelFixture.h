@@ -25,14 +25,14 @@
 namespace rs::testing {
 
 // The missile launcher and bomb bay as the revival sees them, counting full reloads.
-class TestLauncher : public GuidedLauncher {
+class RevivalLauncher : public GuidedLauncher {
  public:
   int reloads = 0;
   void start() override { instance = this; }
   void Refilling(std::int32_t) override {}
   void Data_reload() override { ++reloads; }
 };
-class TestBombBay : public BombBay {
+class RevivalBombBay : public BombBay {
  public:
   int reloads = 0;
   void start() override { instance = this; }
@@ -47,8 +47,8 @@ inline Registry& endRegistry() {
     registerEconomy(registry);
     registerAds(registry);
     registerMission(registry);
-    registry.add<TestLauncher>("TestLauncher");
-    registry.add<TestBombBay>("TestBombBay");
+    registry.add<RevivalLauncher>("RevivalLauncher");
+    registry.add<RevivalBombBay>("RevivalBombBay");
     return true;
   }();
   (void)filled;
@@ -76,8 +76,8 @@ class EndWorld : public PlayerWorld {
     hull = &heli.addComponent<HeleHitEffects>();
     hull->Maxhealth = 200.0f;  // full hit points, as its data would give
     player->Heli_health = hull;
-    launcher = &heli.addComponent<TestLauncher>();
-    bombs = &heli.addComponent<TestBombBay>();
+    launcher = &heli.addComponent<RevivalLauncher>();
+    bombs = &heli.addComponent<RevivalBombBay>();
     step();
   }
   ~EndWorld() override {
@@ -132,8 +132,8 @@ class EndWorld : public PlayerWorld {
   Dbonus_Acast* tally = nullptr;
   GamePlayer_Selection* player = nullptr;
   HeleHitEffects* hull = nullptr;
-  TestLauncher* launcher = nullptr;
-  TestBombBay* bombs = nullptr;
+  RevivalLauncher* launcher = nullptr;
+  RevivalBombBay* bombs = nullptr;
 };
 
 }  // namespace rs::testing

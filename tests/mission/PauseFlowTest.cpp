@@ -36,7 +36,7 @@ class Ticker : public Component {
   }
 };
 
-class TestLauncher : public RocketSight {};
+class TestRocketSight : public RocketSight {};
 
 // Records the loads asked for.
 class RecordingScenes : public SceneManager {
@@ -59,7 +59,7 @@ Registry& flowRegistry() {
     registerMission(registry);
     registerAds(registry);
     registry.add<Ticker>("Ticker");
-    registry.add<TestLauncher>("TestLauncher");
+    registry.add<TestRocketSight>("TestRocketSight");
     return true;
   }();
   (void)filled;
@@ -334,7 +334,7 @@ TEST_F(PauseFlow, AbortAsksFirstAndNoGoesBackToTheStartPanel) {
 TEST_F(PauseFlow, APauseStopsStepsAndScaledWaitsWhileFrameWorkGoesOn) {
   spawnHelicopter();
   Ticker& ticker = world.createEntity("Ticker").addComponent<Ticker>();
-  auto& launcher = world.createEntity("Rockets").addComponent<TestLauncher>();
+  auto& launcher = world.createEntity("Rockets").addComponent<TestRocketSight>();
   RocketSight::instance = &launcher;
   step(2);
   hud->mesg->entity().setActive(true);
