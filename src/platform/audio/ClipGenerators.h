@@ -15,5 +15,7 @@ Generator engineClip(std::string_view name);
 Generator impactClip(std::string_view name);
 // Jeeps, trucks, tanks and boats, all loops (VehicleClips.cpp).
 Generator vehicleClip(std::string_view name);
+// The ground turrets' reports (TurretClips.cpp).
+Generator turretClip(std::string_view name);
 
 }  // namespace rs::synth

@@ -14,6 +14,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/ui/Image.h"
+#include "player/HeleHitEffects.h"
 #include "weapons/EffectCopies.h"
 #include "weapons/targets/Enemy_Effects.h"
 #include "weapons/targets/Explosion_destroy.h"
@@ -93,6 +94,10 @@ class RangeLevelTest : public ::testing::Test {
 TEST_F(RangeLevelTest, TargetsDieWithTheirWrecksEffectsAndPickups) {
   ASSERT_TRUE(session->start("Range").ok());
   seconds(0.5f);
+  // The range's turrets fire at the hovering helicopter all along: a hull that outlasts the
+  // test keeps time running.
+  ASSERT_NE(HeleHitEffects::instance.get(), nullptr);
+  HeleHitEffects::instance->Maxhealth = 1e6f;
   Dbonus_Acast* tally = Dbonus_Acast::instance.get();
   ASSERT_NE(tally, nullptr);
 
