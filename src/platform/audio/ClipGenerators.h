@@ -13,5 +13,7 @@ using Generator = Buffer (*)(int sampleRate);
 Generator engineClip(std::string_view name);
 // Hits on targets and on the hull, impacts, debris and fire (ImpactClips.cpp).
 Generator impactClip(std::string_view name);
+// The missile sites' launches (SiteClips.cpp).
+Generator siteClip(std::string_view name);
 
 }  // namespace rs::synth

@@ -273,6 +273,7 @@ Buffer menuMusic(int rate) {
 Generator generatorFor(std::string_view name) {
   if (Generator g = synth::engineClip(name)) return g;
   if (Generator g = synth::impactClip(name)) return g;
+  if (Generator g = synth::siteClip(name)) return g;
   if (name == "rotor") return &rotor;
   if (name == "jet") return &jet;
   if (name == "gun") return &gun;

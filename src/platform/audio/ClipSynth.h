@@ -13,7 +13,7 @@ namespace rs {
 
 // The clips the game can ask for by name. Those in kLoopingClips loop without a click; the
 // others are one-shots.
-inline constexpr std::array<std::string_view, 27> kSynthesisedClips{
+inline constexpr std::array<std::string_view, 29> kSynthesisedClips{
     "rotor", "jet", "gun", "rocket", "missile", "explosion", "splash", "hit", "beep", "radio",
     "menu_music",
     // The five helicopter types' engines.
@@ -22,7 +22,9 @@ inline constexpr std::array<std::string_view, 27> kSynthesisedClips{
     "hit_bullet", "hit_warhead", "hit_bomb", "hull_bullet", "hull_rocket",
     // The hangar's display aircraft.
     "jet_fighter", "jet_bomber", "prop_plane",
-    "bullet_impact", "fire_crackle", "debris"};
+    "bullet_impact", "fire_crackle", "debris",
+    // The missile sites' launches.
+    "sam_launch", "arc_launch"};
 
 inline constexpr std::array<std::string_view, 12> kLoopingClips{
     "rotor", "jet", "menu_music", "engine_light", "engine_medium", "engine_heavy",
