@@ -17,5 +17,7 @@ Generator impactClip(std::string_view name);
 Generator vehicleClip(std::string_view name);
 // The ground turrets' reports (TurretClips.cpp).
 Generator turretClip(std::string_view name);
+// The missile sites' launches (SiteClips.cpp).
+Generator siteClip(std::string_view name);
 
 }  // namespace rs::synth

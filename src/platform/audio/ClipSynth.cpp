@@ -314,6 +314,7 @@ Generator generatorFor(std::string_view name) {
   if (Generator g = synth::impactClip(name)) return g;
   if (Generator g = synth::vehicleClip(name)) return g;
   if (Generator g = synth::turretClip(name)) return g;
+  if (Generator g = synth::siteClip(name)) return g;
   if (name == "rotor") return &rotor;
   if (name == "jet") return &jet;
   if (name == "gun") return &gun;

@@ -13,7 +13,7 @@ namespace rs {
 
 // The clips the game can ask for by name. Those in kLoopingClips loop without a click; the
 // others are one-shots.
-inline constexpr std::array<std::string_view, 36> kSynthesisedClips{
+inline constexpr std::array<std::string_view, 38> kSynthesisedClips{
     "rotor", "jet", "gun", "rocket", "missile", "explosion", "splash", "hit", "beep", "countdown",
     "radio",
     "menu_music",
@@ -29,7 +29,9 @@ inline constexpr std::array<std::string_view, 36> kSynthesisedClips{
     // A supply pickup collected.
     "pickup",
     // The ground turrets' reports.
-    "turret_cannon", "turret_launch", "turret_gun", "turret_flak"};
+    "turret_cannon", "turret_launch", "turret_gun", "turret_flak",
+    // The missile sites' launches.
+    "sam_launch", "arc_launch"};
 
 inline constexpr std::array<std::string_view, 15> kLoopingClips{
     "rotor", "jet", "menu_music", "engine_light", "engine_medium", "engine_heavy",
