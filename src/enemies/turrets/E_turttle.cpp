@@ -60,22 +60,11 @@ void E_turttle::fire() {
   const Entity* target = closest.get();
   if (!target) return;
   const Vec3 muzzle = Berrel ? Berrel->transform().position() : transform().position();
-  const Vec3 aim = target->transform().position();
-  const ballistic::Launch launch =
-      ballistic::solve(glm::length(aim - muzzle), firingAngle, gravity);
-  if (launch.solution == ballistic::Solution::NoArc) {
-    if (!noArcReported_) {
-      noArcReported_ = true;
-      log("E_turttle on " + entity().name() + ": no arc at firingAngle " +
-          std::to_string(firingAngle) + " and gravity " + std::to_string(gravity) +
-          ", it holds fire");
-    }
-    return;
-  }
-  Rigidbody* copy = Roketlist.firstFree();
-  if (!copy) return;  // every shell still out: this shot is lost
+  ballistic::Launch launch;
+  Rigidbody* copy = readyShell(*this, "E_turttle", Roketlist, muzzle, target->transform().position(),
+                               firingAngle, gravity, noArcReported_, launch);
+  if (!copy) return;
   playMuzzleEffects(Anim, s, a);
-  ProjectilePool::launch(*copy, muzzle, lookRotation(aim - muzzle), Vec3(0.0f));
   startSequence(FlyShell({copy, &closest, launch, Isprojectile, BulletSpeed, &time()}));
 }
 

@@ -78,21 +78,10 @@ void EnemyAi::fire() {
   const Entity* target = closest.get();
   if (!target) return;
   const Vec3 muzzle = berrel ? berrel->transform().position() : transform().position();
-  const Vec3 aim = target->transform().position();
-  const ballistic::Launch launch =
-      ballistic::solve(glm::length(aim - muzzle), firingAngle, gravity);
-  if (launch.solution == ballistic::Solution::NoArc) {
-    if (!noArcReported_) {
-      noArcReported_ = true;
-      log("EnemyAi on " + entity().name() + ": no arc at firingAngle " +
-          std::to_string(firingAngle) + " and gravity " + std::to_string(gravity) +
-          ", it holds fire");
-    }
-    return;
-  }
-  Rigidbody* copy = Roketlist.firstFree();
+  ballistic::Launch launch;
+  Rigidbody* copy = readyShell(*this, "EnemyAi", Roketlist, muzzle, target->transform().position(),
+                               firingAngle, gravity, noArcReported_, launch);
   if (!copy) return;
-  ProjectilePool::launch(*copy, muzzle, lookRotation(aim - muzzle), Vec3(0.0f));
   startSequence(FlyShell({copy, &closest, launch, Isprojectile, B_Speed, &time()}));
 }
 

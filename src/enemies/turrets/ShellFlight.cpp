@@ -1,8 +1,12 @@
 #include "enemies/turrets/ShellFlight.h"
 
+#include <string>
+
+#include "platform/core/Component.h"
 #include "platform/core/Entity.h"
 #include "platform/core/Time.h"
 #include "platform/physics/Rigidbody.h"
+#include "weapons/ProjectilePool.h"
 
 namespace rs {
 
@@ -38,6 +42,25 @@ Sequence FlyShell(ShellShot shot) {
   if (Rigidbody* body = flying(shot.copy); body && shot.onArc && shot.launch.T > 0.0f) {
     body->setVelocity(body->transform().rotation() * ballistic::arcVelocity(shot.launch, t));
   }
+}
+
+Rigidbody* readyShell(const Component& shooter, std::string_view shooterClass, ProjectilePool& pool,
+                      const Vec3& muzzle, const Vec3& aim, float firingAngle, float gravity,
+                      bool& noArcReported, ballistic::Launch& launch) {
+  launch = ballistic::solve(glm::length(aim - muzzle), firingAngle, gravity);
+  if (launch.solution == ballistic::Solution::NoArc) {
+    if (!noArcReported) {
+      noArcReported = true;
+      shooter.log(std::string(shooterClass) + " on " + shooter.entity().name() +
+                  ": no arc at firingAngle " + std::to_string(firingAngle) + " and gravity " +
+                  std::to_string(gravity) + ", it holds fire");
+    }
+    return nullptr;
+  }
+  Rigidbody* copy = pool.firstFree();
+  if (!copy) return nullptr;  // every shell still out: this shot is lost
+  ProjectilePool::launch(*copy, muzzle, lookRotation(aim - muzzle), Vec3(0.0f));
+  return copy;
 }
 
 }  // namespace rs

@@ -5,13 +5,18 @@
 // returns to its pool) through its own components; a shell back in its pool is no longer
 // flown, so a second shot that takes it again is the only one moving it.
 
+#include <string_view>
+
 #include "enemies/turrets/Ballistic.h"
 #include "platform/core/Ref.h"
 #include "platform/core/Sequence.h"
+#include "platform/math/Math.h"
 
 namespace rs {
 
+class Component;
 class Entity;
+class ProjectilePool;
 class Rigidbody;
 class Time;
 
@@ -26,5 +31,12 @@ struct ShellShot {
 };
 
 Sequence FlyShell(ShellShot shot);
+
+// A pooled shooter's shot made ready: the launch values from `muzzle` to `aim`, and the first
+// free shell of `pool` shown at the muzzle facing the target. Null when there is no arc (logged
+// once per shooter through `noArcReported`) or no free shell (the shot is lost).
+Rigidbody* readyShell(const Component& shooter, std::string_view shooterClass, ProjectilePool& pool,
+                      const Vec3& muzzle, const Vec3& aim, float firingAngle, float gravity,
+                      bool& noArcReported, ballistic::Launch& launch);
 
 }  // namespace rs
