@@ -98,13 +98,13 @@ TEST_F(HeadlessRun, LoadingALevelFromTheMenuGivesTheSameReportEveryTime) {
       first = report;
       const auto parsed = nlohmann::json::parse(report);
       EXPECT_EQ(parsed["scene"], "Level1");
-      // A fresh kill mission: nothing earned or spent, no kills of the two it needs.
+      // A fresh kill mission: nothing earned or spent, no kills of the three it needs.
       EXPECT_EQ(parsed["mission"]["tally"],
                 (nlohmann::json{{"Distruction_bonus", 0}, {"Ammo_Cast", 0}, {"levelbouns", 0},
                                 {"Total", 0}}));
       EXPECT_EQ(parsed["mission"]["state"], "running");
       EXPECT_EQ(parsed["mission"]["kills"],
-                (nlohmann::json{{"Enemy_Kill_Count", 0}, {"killscount", 2}}));
+                (nlohmann::json{{"Enemy_Kill_Count", 0}, {"killscount", 3}}));
     } else {
       EXPECT_EQ(report, first) << name;
     }

@@ -1,11 +1,17 @@
 // The sea levels 1 to 3 as shipped: each is a kill mission that the targets it places can
-// win, each asks a little more than the one before, and each has something to collect.
+// win, each asks a little more than the one before and brings a new kind of ground enemy,
+// and each has something to collect.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
 #include "app/Game.h"
+#include "enemies/sites/ArcLauncher.h"
+#include "enemies/sites/E_AirMissile.h"
+#include "enemies/turrets/turttle.h"
+#include "enemies/vehicles/Move.h"
 #include "mission/Missiion_Setting.h"
 #include "mission/supplies/Refill.h"
 #include "platform/core/Entity.h"
@@ -24,6 +30,7 @@ struct LevelCount {
   int killTargets = 0;   // targets whose destruction counts a kill
   int startPickups = 0;  // pickups placed for the start
   bool killMission = false;
+  std::set<std::string> shooters;  // the kinds of ground enemy that fire at the player
 };
 
 LevelCount count(const std::string& file) {
@@ -55,12 +62,17 @@ LevelCount count(const std::string& file) {
     if (const auto* t = e->getComponent<Enemy_Effects>(); t && t->isKill) ++c.killTargets;
     if (const auto* t = e->getComponent<HeliEfffects>(); t && t->isKill) ++c.killTargets;
     if (const auto* p = e->getComponent<Refill>(); p && p->isstatrt_level) ++c.startPickups;
+    if (e->getComponent<turttle>()) c.shooters.insert("gun nest");
+    if (const auto* m = e->getComponent<Move>()) c.shooters.insert(m->S_Drive ? "jeep" : "gunboat");
+    if (e->getComponent<E_AirMissile>()) c.shooters.insert("SAM site");
+    if (e->getComponent<ArcLauncher>()) c.shooters.insert("coastal battery");
   }
   return c;
 }
 
 TEST(ShippedLevels, TheSeaLevelsCanBeWonAndGrowHarder) {
   int previous = 0;
+  std::size_t kinds = 0;
   for (const char* file : {"levels/Level01.json", "levels/Level02.json", "levels/Level03.json"}) {
     SCOPED_TRACE(file);
     const LevelCount c = count(file);
@@ -69,8 +81,12 @@ TEST(ShippedLevels, TheSeaLevelsCanBeWonAndGrowHarder) {
     EXPECT_GE(c.killTargets, c.killscount);
     EXPECT_GT(c.killscount, previous);
     EXPECT_GE(c.startPickups, 1);
+    EXPECT_GT(c.shooters.size(), kinds);
     previous = c.killscount;
+    kinds = c.shooters.size();
   }
+  // The last of the three brings the first missile site.
+  EXPECT_EQ(count("levels/Level03.json").shooters.count("SAM site"), 1u);
 }
 
 }  // namespace
