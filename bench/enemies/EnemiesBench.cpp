@@ -16,7 +16,7 @@
 //   jeep_moved_m: how far a jeep is, on average, from where the measured frames began.
 // Each case warms up for 60 s of game time (3000 frames) and then measures 1000 frames.
 //
-// The single-copy shooters (turttle, Enemy) make a new shell per shot by design and are left
+// The single-copy shooters (turttle, Enemy) make a new shell for every shot and are left
 // out of this scene.
 //
 // Release build, 2026-12-24, 2 cores shared with other jobs; the quietest of three runs (the
