@@ -1,43 +1,23 @@
 // The sea levels played by script through the real executable: level 1 from the briefing's
 // START to the settled end screen, and level 3 lost by hovering under fire, then revived.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "app/HeadlessPlay.h"
+
 namespace {
 
-namespace fs = std::filesystem;
 using Json = nlohmann::json;
 
-class SeaLevelRun : public ::testing::Test {
+class SeaLevelRun : public rs::test::HeadlessPlay {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("rs_sea_level_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
   Json play(const std::string& scene, int frames, const std::string& input) {
-    std::ofstream(dir_ / "in.json") << input;
-    const std::string command = std::string(ROTORSTRIKE_EXE) +
-                                " --headless --scene " + scene + " --seed 1 --heli 5 --frames " +
-                                std::to_string(frames) + " --input " +
-                                (dir_ / "in.json").string() + " --report " +
-                                (dir_ / "report.json").string() + " >/dev/null 2>&1";
-    const int status = std::system(command.c_str());
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << command;
-    std::ifstream in(dir_ / "report.json");
-    return Json::parse(in, nullptr, false);
+    return HeadlessPlay::play("--scene " + scene + " --seed 1 --heli 5 --frames " +
+                                  std::to_string(frames),
+                              input);
   }
-
-  fs::path dir_;
 };
 
 // The active entity of that name, or null.

@@ -1,45 +1,25 @@
 // The firing range played by script through the real executable: the gun destroys a target
 // and pays for it, and the posts' fire wears the hull down until the helicopter dies.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cmath>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "app/HeadlessPlay.h"
+
 namespace {
 
-namespace fs = std::filesystem;
 using Json = nlohmann::json;
 
-class RangeFight : public ::testing::Test {
+class RangeFight : public rs::test::HeadlessPlay {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("rs_range_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
   // Plays the range headless with that input and returns the report.
   Json play(const std::string& heli, int frames, const std::string& input) {
-    std::ofstream(dir_ / "in.json") << input;
-    const std::string command = std::string(ROTORSTRIKE_EXE) +
-                                " --headless --scene Range --seed 1 --heli " + heli +
-                                " --frames " + std::to_string(frames) + " --input " +
-                                (dir_ / "in.json").string() + " --report " +
-                                (dir_ / "report.json").string() + " >/dev/null 2>&1";
-    const int status = std::system(command.c_str());
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << command;
-    std::ifstream in(dir_ / "report.json");
-    return Json::parse(in, nullptr, false);
+    return HeadlessPlay::play("--scene Range --seed 1 --heli " + heli + " --frames " +
+                                  std::to_string(frames),
+                              input);
   }
-
-  fs::path dir_;
 };
 
 // The active entity of that name nearest to (x, z); null when there is none.

@@ -1,33 +1,21 @@
 // The range's vehicles and patrols, run through the real executable: every one of them gets
 // going on its own from where the range places it.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cmath>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "app/HeadlessPlay.h"
+
 namespace {
 
-namespace fs = std::filesystem;
 using Json = nlohmann::json;
 
-TEST(RangeVehicles, EveryUnitSetsOffAlongItsLoopOrRoute) {
-  const fs::path dir = fs::temp_directory_path() /
-                       ("rs_range_vehicles_" +
-                        std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
-  fs::create_directories(dir);
-  const std::string command = std::string(ROTORSTRIKE_EXE) +
-                              " --headless --scene Range --seed 1 --heli 5 --frames 720 --report " +
-                              (dir / "report.json").string() + " >/dev/null 2>&1";
-  const int status = std::system(command.c_str());
-  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << command;
-  std::ifstream in(dir / "report.json");
-  const Json report = Json::parse(in, nullptr, false);
-  fs::remove_all(dir);
+class RangeVehicles : public rs::test::HeadlessPlay {};
+
+TEST_F(RangeVehicles, EveryUnitSetsOffAlongItsLoopOrRoute) {
+  const Json report = play("--scene Range --seed 1 --heli 5 --frames 720");
   ASSERT_FALSE(report.is_discarded());
 
   struct Unit {
