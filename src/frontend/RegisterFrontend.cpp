@@ -11,6 +11,7 @@
 #include "frontend/assets/LevelSettings.h"
 #include "frontend/assets/StoreData.h"
 #include "frontend/level_selection.h"
+#include "frontend/store/RegisterStore.h"
 #include "platform/core/Entity.h"
 #include "platform/core/Registry.h"
 
@@ -26,7 +27,7 @@ void registerDataAssets(Registry& r) {
       .field("HP", &Player::HP)
       .field("speed", &Player::speed)
       .field("trunrate", &Player::trunrate)
-      .field("price", &Player::price)
+      .field("price", &Player::price, Within{0, kContentIntLimit})  // dollars, never negative
       .field("H_number", &Player::H_number)
       .field("buy", &Player::buy);
   r.addAsset<workshopguns>("workshopguns")
@@ -78,6 +79,7 @@ void registerRouting(Registry& r) {
 void registerFrontend(Registry& registry) {
   registerDataAssets(registry);
   registerRouting(registry);
+  registerStore(registry);
 }
 
 }  // namespace rs

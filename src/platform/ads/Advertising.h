@@ -37,6 +37,10 @@ class Advertising : public Component {
 
   float videoSeconds = 5.0f;  // how long a rewarded video plays
   Ref<Entity> playHud;        // the mission's in-flight HUD; absent outside missions
+  // What the menu's video reward panel gives for a video of this facade: dollars, vouchers
+  // (when iscash is off), else gold.
+  bool iscash = false;
+  bool IsEssential = false;
   std::vector<OperationBinding> onVideoFinished;  // a rewarded video played to its end
   std::vector<OperationBinding> onVideoFailed;    // closed early, or could not be shown
   std::vector<OperationBinding> onInterstitialClosed;

@@ -10,6 +10,8 @@ void registerAds(Registry& registry) {
   registry.add<Advertising>("Advertising")
       .field("videoSeconds", &Advertising::videoSeconds, Within{1, 60})
       .field("playHud", &Advertising::playHud)
+      .field("iscash", &Advertising::iscash)
+      .field("IsEssential", &Advertising::IsEssential)
       .field("onVideoFinished", &Advertising::onVideoFinished)
       .field("onVideoFailed", &Advertising::onVideoFailed)
       .field("onInterstitialClosed", &Advertising::onInterstitialClosed)

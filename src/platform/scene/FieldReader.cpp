@@ -103,8 +103,17 @@ bool readObject(const FieldType& type, void* field, const ContentNode& value,
                   "field refers to");
 }
 
-// Arguments get the default limits of their kind: operations trust them like fields.
-bool readArgument(const ContentNode& value, Argument& out, FieldProblem& problem) {
+// Arguments get the default limits of their kind: operations trust them like fields. A
+// template ({"template": file}) passes its prototype entity (a menu button opening a screen).
+bool readArgument(const ContentNode& value, Argument& out, ValueResolver& resolver,
+                  FieldProblem& problem) {
+  if (value.isObject() && value.find("template")) {
+    std::string error;
+    Entity* prototype = resolver.templateAt(value, error);
+    if (!prototype) return fail(problem, value, error);
+    out = Argument(static_cast<Object*>(prototype));
+    return true;
+  }
   switch (value.kind) {
     case Kind::Null: out = Argument{}; return true;
     case Kind::Bool: out = Argument(value.boolean); return true;
@@ -117,7 +126,9 @@ bool readArgument(const ContentNode& value, Argument& out, FieldProblem& problem
       out = Argument(static_cast<float>(value.number));
       return true;
     case Kind::String: out = Argument(value.text); return true;
-    default: return expected(problem, value, "an operation argument (number, string or boolean)");
+    default:
+      return expected(problem, value,
+                      "an operation argument (number, string, boolean or {\"template\": file})");
   }
 }
 
@@ -130,7 +141,7 @@ bool argumentFits(ArgumentKind wanted, const Argument& given) {
       return std::holds_alternative<float>(given.value) || std::holds_alternative<int>(given.value);
     case ArgumentKind::String: return std::holds_alternative<std::string>(given.value);
     case ArgumentKind::Bool: return std::holds_alternative<bool>(given.value);
-    case ArgumentKind::Reference: return false;
+    case ArgumentKind::Reference: return std::holds_alternative<Ref<Object>>(given.value);
   }
   return false;
 }
@@ -177,7 +188,7 @@ bool readBinding(const Registry& registry, OperationBinding& out, const ContentN
   }
   Argument argument;
   if (const ContentNode* arg = value.find("argument")) {
-    if (!readArgument(*arg, argument, problem)) return false;
+    if (!readArgument(*arg, argument, resolver, problem)) return false;
     if (!argumentFits(found->argument, argument)) {
       return fail(problem, *arg,
                   "wrong type: operation '" + operation->text + "' takes " +
