@@ -11,6 +11,8 @@
 #include "frontend/assets/LevelSettings.h"
 #include "frontend/assets/StoreData.h"
 #include "frontend/level_selection.h"
+#include "frontend/levels/RegisterLevels.h"
+#include "frontend/menu/RegisterMenu.h"
 #include "platform/core/Entity.h"
 #include "platform/core/Registry.h"
 
@@ -78,6 +80,8 @@ void registerRouting(Registry& r) {
 void registerFrontend(Registry& registry) {
   registerDataAssets(registry);
   registerRouting(registry);
+  registerLevels(registry);
+  registerMenu(registry);
 }
 
 }  // namespace rs
