@@ -1,4 +1,5 @@
 #include "app/Report.h"
+#include "app/MenuReport.h"
 
 #include <cmath>
 #include <fstream>
@@ -112,6 +113,7 @@ std::string buildReport(World& world, const RunSummary& summary) {
   report["time_scale"] = tidy(world.time().timeScale());
   report["scene"] = summary.scene;
   report["mission"] = missionSummary(world);
+  report["menu"] = menuSummary(world);
   Json entities = Json::array();
   std::vector<Entity*> all;
   world.allEntities(all);

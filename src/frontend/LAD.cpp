@@ -16,12 +16,18 @@ void LAD::update() {
 
 void LAD::LoadAddOnClick(int level) {
   if (Entity* e = aa.get()) e->setActive(false);
-  if (SceneManager* scenes = services().scenes) scenes->loadScene(level, LoadMode::Additive);
+  SceneManager* scenes = services().scenes;
+  if (!scenes) return;
+  scenes->loadScene(level, LoadMode::Additive);
+  opened_ = level;
 }
 
 void LAD::UnLoad() {
   if (Entity* e = aa.get()) e->setActive(true);
-  if (SceneManager* scenes = services().scenes) scenes->unloadSceneAsync(kOverlayScene);
+  // Nothing open: no unload, so a back key on the bare menu unloads no level by mistake.
+  if (opened_ == kNoOverlay) return;
+  if (SceneManager* scenes = services().scenes) scenes->unloadSceneAsync(opened_);
+  opened_ = kNoOverlay;
 }
 
 }  // namespace rs

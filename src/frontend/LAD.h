@@ -1,5 +1,6 @@
 #pragma once
 // Opens a scene on top of the current one and closes it again (also with the back key).
+// Closing closes the scene this loader opened, whichever that was.
 
 #include "platform/core/Component.h"
 
@@ -13,8 +14,12 @@ class LAD : public Component {
   void LoadAddOnClick(int level);
   void UnLoad();
 
-  // The scene the overlay opens as.
-  static constexpr int kOverlayScene = 3;
+  // The scene index of the open overlay, or kNoOverlay.
+  int openOverlay() const { return opened_; }
+  static constexpr int kNoOverlay = -1;
+
+ private:
+  int opened_ = kNoOverlay;
 };
 
 }  // namespace rs

@@ -12,6 +12,8 @@
 #include "frontend/assets/StoreData.h"
 #include "frontend/level_selection.h"
 #include "frontend/store/RegisterStore.h"
+#include "frontend/levels/RegisterLevels.h"
+#include "frontend/menu/RegisterMenu.h"
 #include "platform/core/Entity.h"
 #include "platform/core/Registry.h"
 
@@ -80,6 +82,8 @@ void registerFrontend(Registry& registry) {
   registerDataAssets(registry);
   registerRouting(registry);
   registerStore(registry);
+  registerLevels(registry);
+  registerMenu(registry);
 }
 
 }  // namespace rs

@@ -49,8 +49,11 @@ class HeadlessRun : public ::testing::Test {
     std::ofstream(dir_ / "in.json") << R"({"events": [
         {"at": 0.0, "type": "key_down", "key": "W"},
         {"at": 1.0, "type": "key_up", "key": "W"}]})";
-    // RETURN on the main menu starts the first level.
+    // The mission panel (opened by call: a fresh store keeps MISSIONS locked until the
+    // workshop has been seen), then RETURN on PLAY starts the first level.
     std::ofstream(dir_ / "play.json") << R"([
+        {"at": 0.05, "type": "call", "entity": "Menu Manager", "component": "UIMNger",
+         "operation": "MessionButton"},
         {"at": 0.1, "type": "key_down", "key": "Return"},
         {"at": 0.2, "type": "key_up", "key": "Return"}])";
   }

@@ -169,8 +169,8 @@ TEST_F(ShippedMission, EverySceneHasOneSoundBankWithEveryClipAndTheMenuMusic) {
     }
     ASSERT_TRUE(bank->Asound);
     const bool level = std::string(scene) != "main menu";
-    // In a level the spawner has started the helicopter's engine and silenced the music.
-    EXPECT_EQ(bank->Asound->isPlaying(), level);
+    // The engine of the helicopter shown: on the menu's stand, or the one a level spawned.
+    EXPECT_TRUE(bank->Asound->isPlaying());
     ASSERT_TRUE(bank->music);
     ASSERT_TRUE(bank->music->clip);
     EXPECT_EQ(bank->music->clip->assetName, "menu_music");

@@ -67,20 +67,33 @@ TEST_F(FrontendTest, OnlyTheFirstKeptCopySurvives) {
             1);
 }
 
-TEST_F(FrontendTest, OverlayOpensAdditivelyAndTheBackKeyClosesIt) {
+// The overlay closes the scene it opened, whichever index that is; with none open the back
+// key unloads nothing.
+TEST_F(FrontendTest, OverlayClosesTheSceneItOpened) {
   Input input;
   world.services().input = &input;
   Entity& menu = world.createEntity("Menu panel");
   auto& overlay = world.createEntity("Overlay button").addComponent<LAD>();
   overlay.aa = &menu;
-  overlay.LoadAddOnClick(3);
-  EXPECT_FALSE(menu.activeSelf());
-  EXPECT_EQ(scenes.calls, (std::vector<std::string>{"add 3"}));
+  for (int scene : {5, 3}) {
+    scenes.calls.clear();
+    overlay.LoadAddOnClick(scene);
+    EXPECT_FALSE(menu.activeSelf());
+    EXPECT_EQ(overlay.openOverlay(), scene);
+    input.beginFrame();
+    input.keyDown(Key::Escape);
+    frames(1);
+    EXPECT_TRUE(menu.activeSelf());
+    const std::string n = std::to_string(scene);
+    EXPECT_EQ(scenes.calls, (std::vector<std::string>{"add " + n, "unload " + n}));
+    input.keyUp(Key::Escape);
+  }
+  scenes.calls.clear();
   input.beginFrame();
   input.keyDown(Key::Escape);
   frames(1);
-  EXPECT_TRUE(menu.activeSelf());
-  EXPECT_EQ(scenes.calls.back(), "unload 3");
+  EXPECT_TRUE(scenes.calls.empty());
+  EXPECT_EQ(overlay.openOverlay(), LAD::kNoOverlay);
 }
 
 TEST_F(FrontendTest, ClickToLoadShowsThePictureAndTheRawProgress) {

@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "app/Game.h"
+#include "frontend/levels/LevelSelectionLogic.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Entity.h"
 #include "platform/audio/RegisterAudio.h"
@@ -111,8 +112,9 @@ TEST(ShippedContent, MenuButtonGoesThroughTheLoadingScreenIntoTheLevelAndBack) {
   scenes.loadScene(0);
   scenes.tick();
   frame();
-  ASSERT_NE(world.find("Play Sea"), nullptr);
-  world.find("Play Sea")->getComponent<Button>()->click();
+  // PLAY on the mission panel, with the first level chosen.
+  ASSERT_NE(world.find("Level List"), nullptr);
+  world.find("Level List")->getComponent<LevelSelectionLogic>()->LoadScene();
   frame();
   EXPECT_EQ(scenes.activeSceneIndex(), 1);
   ASSERT_NE(world.find("Percent"), nullptr);
@@ -136,7 +138,7 @@ TEST(ShippedContent, MenuButtonGoesThroughTheLoadingScreenIntoTheLevelAndBack) {
   world.find("Back To Menu")->getComponent<Button>()->click();
   for (int i = 0; i < 3000 && scenes.activeSceneIndex() != 0; ++i) frame();
   EXPECT_EQ(scenes.activeSceneIndex(), 0);
-  EXPECT_NE(world.find("Play Sea"), nullptr);
+  EXPECT_NE(world.find("Level List"), nullptr);
   for (const ContentError& e : scenes.errors().list()) ADD_FAILURE() << e.text();
   world.clear();
 }
