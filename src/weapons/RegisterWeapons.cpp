@@ -7,6 +7,7 @@
 #include "weapons/Buttel_Effects.h"
 #include "weapons/Groundbulleteffects.h"
 #include "weapons/MI17automg.h"
+#include "weapons/RegisterRockets.h"
 #include "weapons/RoketRemove.h"
 #include "weapons/WeaponData.h"
 #include "weapons/automatiMg.h"
@@ -153,6 +154,7 @@ void registerWeapons(Registry& registry) {
       .field("Range", &Messile_Sobject::Range);
   registerGuns(registry);
   registerProjectiles(registry);
+  registerRockets(registry);
   registerTargets(registry);
 }
 

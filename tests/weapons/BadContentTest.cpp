@@ -84,5 +84,33 @@ TEST(WeaponsBadContentTest, UnknownProjectileTagsAndMissingGunDataAreReportedWhe
   EXPECT_EQ(errors.size(), 3u);
 }
 
+TEST(WeaponsBadContentTest, RocketLauncherWithoutRocketsPodsOrSpeedIsReportedWhereItIs) {
+  ContentDir dir;
+  dir.write("scenes.json", R"({"scenes": [{"name": "Range", "file": "range.json"}]})");
+  dir.write("range.json",
+            "{\"entities\": [\n"
+            "  {\"name\": \"Rocket\", \"active\": false, \"components\": {\"Rigidbody\": {}}},\n"
+            "  {\"name\": \"No Rockets\", \"components\": {\"Roket\": {\"R\": \"Good Rocket\",\n"
+            "    \"BarrelEnd\": \"No Rockets\"}}},\n"
+            "  {\"name\": \"One Pod\", \"components\": {\"Roket\": {\"R\": \"Good Rocket\",\n"
+            "    \"Roketi\": \"Rocket\", \"BarrelEnd\": \"One Pod\", \"ismulti\": true}}},\n"
+            "  {\"name\": \"Still\", \"components\": {\"Roket\": {\"R\": \"Still Rocket\",\n"
+            "    \"Roketi\": \"Rocket\", \"BarrelEnd\": \"Still\"}}},\n"
+            "  {\"name\": \"Fine\", \"components\": {\"Roket\": {\"R\": \"Good Rocket\",\n"
+            "    \"Roketi\": \"Rocket\", \"BarrelEnd\": \"Fine\"}}}\n"
+            "]}\n");
+  dir.write("data/rockets.json",
+            "{\"B_R_Sobject\": {\n"
+            "  \"Good Rocket\": {\"Megsize\": 4, \"Speed\": 50, \"Reload_time\": 3},\n"
+            "  \"Still Rocket\": {\"Megsize\": 4, \"Speed\": 0, \"Reload_time\": 3}\n"
+            "}}\n");
+  std::vector<std::string> errors;
+  EXPECT_FALSE(validateContent(weaponsRegistry(), dir.root(), errors));
+  EXPECT_TRUE(listed(errors, "range.json:3:", "'No Rockets', Roket: Roketi"));
+  EXPECT_TRUE(listed(errors, "range.json:5:", "'One Pod', Roket: ismulti needs BarrelEndl"));
+  EXPECT_TRUE(listed(errors, "range.json:7:", "'Still', Roket: the rocket data's Speed"));
+  EXPECT_EQ(errors.size(), 3u);
+}
+
 }  // namespace
 }  // namespace rs::testing

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "economy/RegisterEconomy.h"
 #include "platform/core/Entity.h"
 #include "platform/core/World.h"
 #include "platform/physics/BoxCollider.h"
@@ -37,6 +38,7 @@ inline Registry& weaponsRegistry() {
   static const bool filled = [] {
     registerPlayerWorld(registry);
     registerWeapons(registry);
+    registerEconomy(registry);  // the tally that reloads and kills add to
     registry.add<TriggerRecorder>("TriggerRecorder");
     return true;
   }();
