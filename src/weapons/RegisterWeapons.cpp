@@ -10,6 +10,7 @@
 #include "weapons/RoketRemove.h"
 #include "weapons/WeaponData.h"
 #include "weapons/automatiMg.h"
+#include "weapons/bombs/RegisterBombs.h"
 #include "weapons/csGunBullet.h"
 #include "weapons/helita.h"
 #include "weapons/targets/RegisterTargets.h"
@@ -154,6 +155,7 @@ void registerWeapons(Registry& registry) {
   registerGuns(registry);
   registerProjectiles(registry);
   registerTargets(registry);
+  registerBombs(registry);
 }
 
 }  // namespace rs
