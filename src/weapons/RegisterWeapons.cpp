@@ -11,6 +11,7 @@
 #include "weapons/RoketRemove.h"
 #include "weapons/WeaponData.h"
 #include "weapons/automatiMg.h"
+#include "weapons/bombs/RegisterBombs.h"
 #include "weapons/csGunBullet.h"
 #include "weapons/helita.h"
 #include "weapons/targets/RegisterTargets.h"
@@ -156,6 +157,7 @@ void registerWeapons(Registry& registry) {
   registerProjectiles(registry);
   registerRockets(registry);
   registerTargets(registry);
+  registerBombs(registry);
 }
 
 }  // namespace rs

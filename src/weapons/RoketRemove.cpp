@@ -6,6 +6,7 @@
 namespace rs {
 
 void RoketRemove::onEnable() {
+  burst_ = false;
   if (AA) AA->wakeUp();
   invoke("HideRoket", Dely);
 }
@@ -22,8 +23,10 @@ const Ref<Entity>* RoketRemove::effectFor(const Collider& other) const {
 void RoketRemove::onTriggerEnter(Collider& other) {
   // Whatever it met, it stops there.
   if (AA) AA->sleep();
+  if (burst_) return;
   const Ref<Entity>* effect = effectFor(other);
   if (!effect) return;
+  burst_ = true;
   show(*effect, true);
   if (coll) coll->radius = Updateradious;
   startSequence(Blast());
@@ -37,6 +40,7 @@ Sequence RoketRemove::Blast() {
 }
 
 void RoketRemove::HideRoket() {
+  burst_ = false;
   if (coll) coll->radius = Orgradious;
   show(water, false);
   show(mud, false);

@@ -34,6 +34,10 @@ class RoketRemove : public Component {
   // The effect field for what it met, or null when it shows none.
   const Ref<Entity>* effectFor(const Collider& other) const;
   Sequence Blast();
+
+  // Set once it has burst, until it is back in the pool: the swelling blast enters the
+  // ground and the sea around the impact too, and those must not add a second effect.
+  bool burst_ = false;
 };
 
 }  // namespace rs
