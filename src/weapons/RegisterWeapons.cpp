@@ -11,6 +11,7 @@
 #include "weapons/WeaponData.h"
 #include "weapons/automatiMg.h"
 #include "weapons/csGunBullet.h"
+#include "weapons/guided/RegisterGuided.h"
 #include "weapons/helita.h"
 #include "weapons/targets/RegisterTargets.h"
 
@@ -148,12 +149,14 @@ void registerWeapons(Registry& registry) {
       .field("Reload_time", &B_R_Sobject::Reload_time, kNotNegative);
   registry.addAsset<Messile_Sobject>("Messile_Sobject")
       .field("Megsize", &Messile_Sobject::Megsize)
-      .field("M_U_Speed", &Messile_Sobject::M_U_Speed)
+      // A missile must fly and lock: speed and range above 0.
+      .field("M_U_Speed", &Messile_Sobject::M_U_Speed, Within{0.001, kContentRealLimit})
       .field("M_F_Speed", &Messile_Sobject::M_F_Speed)
-      .field("Range", &Messile_Sobject::Range);
+      .field("Range", &Messile_Sobject::Range, Within{1, kContentIntLimit});
   registerGuns(registry);
   registerProjectiles(registry);
   registerTargets(registry);
+  registerGuided(registry);
 }
 
 }  // namespace rs
