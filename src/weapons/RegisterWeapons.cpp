@@ -13,6 +13,7 @@
 #include "weapons/automatiMg.h"
 #include "weapons/bombs/RegisterBombs.h"
 #include "weapons/csGunBullet.h"
+#include "weapons/guided/RegisterGuided.h"
 #include "weapons/helita.h"
 #include "weapons/targets/RegisterTargets.h"
 
@@ -150,14 +151,16 @@ void registerWeapons(Registry& registry) {
       .field("Reload_time", &B_R_Sobject::Reload_time, kNotNegative);
   registry.addAsset<Messile_Sobject>("Messile_Sobject")
       .field("Megsize", &Messile_Sobject::Megsize)
-      .field("M_U_Speed", &Messile_Sobject::M_U_Speed)
+      // A missile must fly and lock: speed and range above 0.
+      .field("M_U_Speed", &Messile_Sobject::M_U_Speed, Within{0.001, kContentRealLimit})
       .field("M_F_Speed", &Messile_Sobject::M_F_Speed)
-      .field("Range", &Messile_Sobject::Range);
+      .field("Range", &Messile_Sobject::Range, Within{1, kContentIntLimit});
   registerGuns(registry);
   registerProjectiles(registry);
   registerRockets(registry);
   registerTargets(registry);
   registerBombs(registry);
+  registerGuided(registry);
 }
 
 }  // namespace rs

@@ -162,11 +162,12 @@ TEST_F(ShippedMission, EverySceneHasOneSoundBankWithEveryClipAndTheMenuMusic) {
     ASSERT_NE(bank, nullptr);
     ASSERT_EQ(bank->clip.size(), 12u);
     for (const auto& c : bank->clip) EXPECT_TRUE(c);
-    for (const Ref<AudioSource>* source : {&bank->pbhit, &bank->prhit, &bank->enemyhits,
-                                           &bank->radio}) {
+    for (const Ref<AudioSource>* source : {&bank->pbhit, &bank->prhit, &bank->enemyhits}) {
       ASSERT_TRUE(*source);
       EXPECT_FALSE((*source)->isPlaying());
     }
+    // The radio may already report a lock: an enemy can lie in the missile cone at the start.
+    ASSERT_TRUE(bank->radio);
     ASSERT_TRUE(bank->Asound);
     const bool level = std::string(scene) != "main menu";
     // The engine of the helicopter shown: on the menu's stand, or the one a level spawned.
