@@ -11,6 +11,7 @@
 #include "frontend/assets/LevelSettings.h"
 #include "frontend/assets/StoreData.h"
 #include "frontend/level_selection.h"
+#include "frontend/workshop/RegisterWorkshop.h"
 #include "platform/core/Entity.h"
 #include "platform/core/Registry.h"
 
@@ -34,7 +35,8 @@ void registerDataAssets(Registry& r) {
       .field("Range", &workshopguns::Range)
       .field("Demage_Redious", &workshopguns::Demage_Redious)
       .field("Speed", &workshopguns::Speed)
-      .field("price", &workshopguns::price)
+      // Prices are whole and never negative: a negative one would pay the player.
+      .field("price", &workshopguns::price, Within{0, kContentIntLimit})
       .field("GNO", &workshopguns::GNO)
       .field("buy", &workshopguns::buy);
   r.addAsset<LevelSettings>("LevelSettings")
@@ -78,6 +80,7 @@ void registerRouting(Registry& r) {
 void registerFrontend(Registry& registry) {
   registerDataAssets(registry);
   registerRouting(registry);
+  registerWorkshop(registry);
 }
 
 }  // namespace rs
