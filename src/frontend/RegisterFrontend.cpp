@@ -14,6 +14,7 @@
 #include "frontend/store/RegisterStore.h"
 #include "frontend/levels/RegisterLevels.h"
 #include "frontend/menu/RegisterMenu.h"
+#include "frontend/workshop/RegisterWorkshop.h"
 #include "platform/core/Entity.h"
 #include "platform/core/Registry.h"
 
@@ -37,7 +38,8 @@ void registerDataAssets(Registry& r) {
       .field("Range", &workshopguns::Range)
       .field("Demage_Redious", &workshopguns::Demage_Redious)
       .field("Speed", &workshopguns::Speed)
-      .field("price", &workshopguns::price)
+      // Prices are whole and never negative: a negative one would pay the player.
+      .field("price", &workshopguns::price, Within{0, kContentIntLimit})
       .field("GNO", &workshopguns::GNO)
       .field("buy", &workshopguns::buy);
   r.addAsset<LevelSettings>("LevelSettings")
@@ -84,6 +86,7 @@ void registerFrontend(Registry& registry) {
   registerStore(registry);
   registerLevels(registry);
   registerMenu(registry);
+  registerWorkshop(registry);
 }
 
 }  // namespace rs
