@@ -8,12 +8,14 @@
 #include "frontend/menu/MenuCanvas.h"
 #include "frontend/menu/ScreenOpen.h"
 #include "frontend/menu/ScreenSpawner.h"
+#include "frontend/store/shop_dialog.h"
 #include "platform/core/Entity.h"
 #include "platform/core/NumberText.h"
 #include "platform/core/Services.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
 #include "platform/prefs/Preferences.h"
+#include "platform/ui/UiCanvas.h"
 #include "player/ShowEntity.h"
 #include "sound/Sound.h"
 #include "weapons/helita.h"
@@ -65,11 +67,16 @@ void workshopui::start() {
 
 void workshopui::update() {
   if (!instance) instance = this;
+  // An exchange closing over the workshop clears the flag while the workshop is still up.
+  if (!leaving_) ScreenOpen::ison = true;
+  // Under the exchange the workshop's widgets sleep: its keys must not buy unseen.
+  if (UiCanvas* canvas = getComponent<UiCanvas>()) canvas->setEnabled(!shop_dialog::showing);
 }
 
 // After the frame, so that the main menu, which looks at the back key in its own after-frame
 // hook, still sees this screen open and leaves the key to it.
 void workshopui::lateUpdate() {
+  if (leaving_ || shop_dialog::showing) return;  // the exchange over it takes the key
   const Input* input = services().input;
   if (input && (input->getKeyDown(Key::Escape) || input->getButtonDown(GamepadButton::B))) {
     back();

@@ -32,7 +32,7 @@
 
 namespace rs::test {
 
-class FakeRoster : public HeliRoster {
+class WorkshopRoster : public HeliRoster {
  public:
   void chk() override {}
   void strtcheck() override {}
@@ -40,7 +40,7 @@ class FakeRoster : public HeliRoster {
   void startRoutine() override {}
 };
 
-class FakeCanvas : public MenuCanvas {
+class WorkshopCanvas : public MenuCanvas {
  public:
   int offs = 0;
   int ons = 0;
@@ -49,7 +49,7 @@ class FakeCanvas : public MenuCanvas {
   void Rewardvideocallback() override {}
 };
 
-class FakeSpawner : public ScreenSpawner {
+class WorkshopSpawner : public ScreenSpawner {
  public:
   std::vector<int> pages;
   void Shop(std::int32_t a) override {
@@ -61,9 +61,9 @@ class FakeSpawner : public ScreenSpawner {
 inline std::unique_ptr<Registry> workshopRegistry() {
   auto r = std::make_unique<Registry>();
   registerGame(*r);
-  r->add<FakeRoster>("FakeRoster");
-  r->add<FakeCanvas>("FakeCanvas");
-  r->add<FakeSpawner>("FakeSpawner");
+  r->add<WorkshopRoster>("WorkshopRoster");
+  r->add<WorkshopCanvas>("WorkshopCanvas");
+  r->add<WorkshopSpawner>("WorkshopSpawner");
   return r;
 }
 
@@ -93,9 +93,9 @@ class WorkshopTest : public ::testing::Test {
     addSoundClips(library, *audio);
 
     Entity& menu = world.createEntity("Main Menu");
-    roster = &menu.addComponent<FakeRoster>();
-    canvas = &menu.addComponent<FakeCanvas>();
-    spawner = &menu.addComponent<FakeSpawner>();
+    roster = &menu.addComponent<WorkshopRoster>();
+    canvas = &menu.addComponent<WorkshopCanvas>();
+    spawner = &menu.addComponent<WorkshopSpawner>();
     HeliRoster::instance = roster;
     MenuCanvas::instance = canvas;
     ScreenSpawner::instance = spawner;
@@ -171,9 +171,9 @@ class WorkshopTest : public ::testing::Test {
   EncryptedPreferences balances{prefs, workshopTestKey(), [](std::string_view) {}};
   CurrencyController::StoreBinding binding{balances};
   Input input;
-  FakeRoster* roster = nullptr;
-  FakeCanvas* canvas = nullptr;
-  FakeSpawner* spawner = nullptr;
+  WorkshopRoster* roster = nullptr;
+  WorkshopCanvas* canvas = nullptr;
+  WorkshopSpawner* spawner = nullptr;
   AudioSource* general = nullptr;
   Sound* sound = nullptr;
   helita* loader = nullptr;
