@@ -48,6 +48,12 @@ class Canvas {
   virtual Vec2 measureText(std::string_view text, float pixelSize) const = 0;
   virtual void drawLine(const Vec2& from, const Vec2& to, float width, const Color& color) = 0;
 
+  // Limits what the following calls draw to `rect` (pixels) until the next setClip or
+  // clearClip: scroll views and masks cut text, gauges and lines this way, which cannot be
+  // trimmed as rects are. Canvases that draw nothing may ignore it.
+  virtual void setClip(const Rect& rect) { (void)rect; }
+  virtual void clearClip() {}
+
   // Textures made in code (sprites, render targets are made by the renderer).
   virtual TextureId createTexture(int width, int height, const std::uint8_t* rgba) = 0;
   virtual void updateTexture(TextureId texture, int width, int height,

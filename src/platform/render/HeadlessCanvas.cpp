@@ -17,6 +17,20 @@ void HeadlessCanvas::beginPass() {
     if (c.kind == CanvasCall::Kind::Text) spareTexts_.push_back(std::move(c.text));
   }
   calls_.clear();
+  clipped_ = false;
+}
+
+void HeadlessCanvas::setClip(const Rect& rect) {
+  clipped_ = true;
+  clip_ = rect;
+}
+
+CanvasCall& HeadlessCanvas::record(CanvasCall::Kind kind) {
+  CanvasCall& c = calls_.emplace_back();
+  c.kind = kind;
+  c.clipped = clipped_;
+  c.clip = clip_;
+  return c;
 }
 
 bool HeadlessCanvas::showsText(std::string_view fragment) const {
@@ -27,30 +41,25 @@ bool HeadlessCanvas::showsText(std::string_view fragment) const {
 }
 
 void HeadlessCanvas::drawRect(const Rect& rect, const Color& color, TextureId texture, const Rect&) {
-  CanvasCall c;
-  c.kind = CanvasCall::Kind::Rect;
+  CanvasCall& c = record(CanvasCall::Kind::Rect);
   c.rect = rect;
   c.color = color;
   c.texture = texture;
-  calls_.push_back(std::move(c));
 }
 
 void HeadlessCanvas::drawFilled(const Rect& rect, const Color& color, TextureId texture,
                                 FillMethod method, float amount) {
-  CanvasCall c;
-  c.kind = CanvasCall::Kind::Filled;
+  CanvasCall& c = record(CanvasCall::Kind::Filled);
   c.rect = rect;
   c.color = color;
   c.texture = texture;
   c.fillMethod = method;
   c.amount = amount;
-  calls_.push_back(std::move(c));
 }
 
 void HeadlessCanvas::drawText(std::string_view text, const Rect& box, float pixelSize,
                               const Color& color, TextAlign align) {
-  CanvasCall c;
-  c.kind = CanvasCall::Kind::Text;
+  CanvasCall& c = record(CanvasCall::Kind::Text);
   c.rect = box;
   c.color = color;
   if (!spareTexts_.empty()) {
@@ -60,7 +69,6 @@ void HeadlessCanvas::drawText(std::string_view text, const Rect& box, float pixe
   c.text.assign(text);
   c.pixelSize = pixelSize;
   c.align = align;
-  calls_.push_back(std::move(c));
 }
 
 Vec2 HeadlessCanvas::measureText(std::string_view text, float pixelSize) const {
@@ -74,13 +82,11 @@ Vec2 HeadlessCanvas::measureText(std::string_view text, float pixelSize) const {
 }
 
 void HeadlessCanvas::drawLine(const Vec2& from, const Vec2& to, float width, const Color& color) {
-  CanvasCall c;
-  c.kind = CanvasCall::Kind::Line;
+  CanvasCall& c = record(CanvasCall::Kind::Line);
   c.from = from;
   c.to = to;
   c.amount = width;
   c.color = color;
-  calls_.push_back(std::move(c));
 }
 
 TextureId HeadlessCanvas::createTexture(int, int, const std::uint8_t*) { return nextTexture_++; }

@@ -24,6 +24,9 @@ struct CanvasCall {
   TextAlign align = TextAlign::Left;
   Vec2 from{0.0f};
   Vec2 to{0.0f};
+  // The clip in force when the call was made.
+  bool clipped = false;
+  Rect clip{};
 };
 
 class HeadlessCanvas : public Canvas {
@@ -45,6 +48,8 @@ class HeadlessCanvas : public Canvas {
                 TextAlign align) override;
   Vec2 measureText(std::string_view text, float pixelSize) const override;
   void drawLine(const Vec2& from, const Vec2& to, float width, const Color& color) override;
+  void setClip(const Rect& rect) override;
+  void clearClip() override { clipped_ = false; }
   TextureId createTexture(int width, int height, const std::uint8_t* rgba) override;
   void updateTexture(TextureId texture, int width, int height, const std::uint8_t* rgba) override;
   void destroyTexture(TextureId texture) override;
@@ -53,6 +58,9 @@ class HeadlessCanvas : public Canvas {
   Vec2 size_;
   std::unique_ptr<Font> font_;
   std::vector<CanvasCall> calls_;
+  bool clipped_ = false;
+  Rect clip_{};
+  CanvasCall& record(CanvasCall::Kind kind);
   // Text buffers of earlier passes, reused so that recording a steady HUD does not allocate.
   std::vector<std::string> spareTexts_;
   TextureId nextTexture_ = 1;

@@ -8,6 +8,12 @@ Color Graphic::drawColor() const {
   return Color{color.r * tint_.r, color.g * tint_.g, color.b * tint_.b, color.a * tint_.a};
 }
 
+Color Graphic::drawColor(const UiDrawContext& context) const {
+  Color c = drawColor();
+  c.a *= context.alpha;
+  return c;
+}
+
 void drawClippedRect(UiDrawContext& context, const Rect& rect, const Color& color,
                      TextureId texture, const Rect& uv) {
   if (rect.width <= 0.0f || rect.height <= 0.0f) return;

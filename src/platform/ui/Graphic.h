@@ -14,6 +14,7 @@ struct UiDrawContext {
   Rect clip;  // parts outside are not drawn (scroll views)
   bool clipped = false;
   float scale = 1.0f;  // pixels per canvas unit
+  float alpha = 1.0f;  // fades everything the widget draws (the content of a disabled button)
 };
 
 class Graphic : public Component {
@@ -27,6 +28,8 @@ class Graphic : public Component {
   void setTint(const Color& tint) { tint_ = tint; }
   const Color& tint() const { return tint_; }
   Color drawColor() const;
+  // The colour to draw with in this context (the context's fade applied).
+  Color drawColor(const UiDrawContext& context) const;
 
  private:
   Color tint_ = colors::white;

@@ -39,7 +39,7 @@ void drawNineSlice(UiDrawContext& context, const Rect& rect, const Color& color,
 }  // namespace
 
 void Image::draw(UiDrawContext& context) {
-  const Color c = drawColor();
+  const Color c = drawColor(context);
   if (c.a <= 0.0f) return;
   const TextureId texture = sprite ? sprite->textureFor(context.canvas) : 0;
   const float amount = std::clamp(fillAmount, 0.0f, 1.0f);

@@ -5,6 +5,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/RectMask.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScreenAnchor.h"
 #include "platform/ui/ScrollRect.h"
@@ -89,12 +90,17 @@ void registerUi(Registry& registry) {
   registry.add<UiCanvas>("Canvas")
       .field("referenceResolution", &UiCanvas::referenceResolution)
       .field("matchWidthOrHeight", &UiCanvas::matchWidthOrHeight)
-      .field("sortingOrder", &UiCanvas::sortingOrder);
+      .field("sortingOrder", &UiCanvas::sortingOrder)
+      .field("navigation", &UiCanvas::navigation);
+  registry.add<RectMask>("RectMask");
   auto label = registry.add<Label>("Text");
   label.field("text", &Label::text)
       .field("color", &Graphic::color)
       .field("fontSize", &Label::fontSize)
       .field("wordWrap", &Label::wordWrap)
+      .field("bestFit", &Label::bestFit)
+      .field("minFontSize", &Label::minFontSize)
+      .field("ellipsis", &Label::ellipsis)
       .field("raycastTarget", &Graphic::raycastTarget);
   enumField(label, "alignment", &Label::alignment);
   auto image = registry.add<Image>("Image");
@@ -133,13 +139,21 @@ void registerUi(Registry& registry) {
   registry.add<ScrollRect>("ScrollRect")
       .field("horizontalNormalizedPosition", &ScrollRect::horizontalNormalizedPosition)
       .field("content", &ScrollRect::content)
-      .field("horizontal", &ScrollRect::horizontal);
+      .field("horizontal", &ScrollRect::horizontal)
+      .field("verticalNormalizedPosition", &ScrollRect::verticalNormalizedPosition)
+      .field("vertical", &ScrollRect::vertical)
+      .field("wheelStep", &ScrollRect::wheelStep);
   registry.add<TouchJoystick>("Joystick")
       .field("movementRange", &TouchJoystick::movementRange)
       .field("deadZone", &TouchJoystick::deadZone)
       .field("useGamepadStick", &TouchJoystick::useGamepadStick)
       .field("handle", &TouchJoystick::handle);
-  registry.add<UiSystem>("UiSystem").field("showTiltIndicator", &UiSystem::showTiltIndicator);
+  registry.add<UiSystem>("UiSystem")
+      .field("showTiltIndicator", &UiSystem::showTiltIndicator)
+      .field("focusColor", &UiSystem::focusColor)
+      .field("focusWidth", &UiSystem::focusWidth)
+      .field("navigationRepeatDelay", &UiSystem::navigationRepeatDelay)
+      .field("navigationRepeatInterval", &UiSystem::navigationRepeatInterval);
 }
 
 }  // namespace rs

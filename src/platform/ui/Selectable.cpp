@@ -119,6 +119,7 @@ void Selectable::onDisable() {
   hovered_ = 0;
   keyHeld_ = false;
   buttonHeld_ = false;
+  focusHeld_ = false;
   if (wasPressed) released();
   // A hidden widget owns no key: shown again in the middle of a frame, it must not take a
   // press the widget that owned the key this frame has already answered.
@@ -151,23 +152,6 @@ void Selectable::pollKeys() {
   parseNames();
   const Input* input = services().input;
   if (!input) return;
-  // Only a fresh press counts: a widget shown while its key is held (the back key that opened
-  // a panel) must not click when that key comes up.
-  auto drive = [&](bool& held, bool owns, bool wentDown, bool stillDown) {
-    auto letGo = [&] {
-      held = false;
-      if (!isPressed()) released();
-      if (isInteractable()) clicked();
-    };
-    if (!held && owns && wentDown && isInteractable()) {
-      const bool first = !isPressed();
-      held = true;
-      if (first) pressed();
-      if (!stillDown) letGo();  // pressed and released within one frame
-    } else if (held && !stillDown) {
-      letGo();
-    }
-  };
   if (keyCode_) {
     drive(keyHeld_, ownsKey_, input->getKeyDown(*keyCode_), input->getKey(*keyCode_));
   }
@@ -177,10 +161,29 @@ void Selectable::pollKeys() {
   }
 }
 
+void Selectable::drive(bool& held, bool owns, bool wentDown, bool stillDown) {
+  // Only a fresh press counts: a widget shown while its key is held (the back key that opened
+  // a panel) must not click when that key comes up.
+  auto letGo = [&] {
+    held = false;
+    if (!isPressed()) released();
+    if (isInteractable()) clicked();
+  };
+  if (!held && owns && wentDown && isInteractable()) {
+    const bool first = !isPressed();
+    held = true;
+    if (first) pressed();
+    if (!stillDown) letGo();  // pressed and released within one frame
+  } else if (held && !stillDown) {
+    letGo();
+  }
+}
+
 void Selectable::letGoOfKeys() {
-  if (!keyHeld_ && !buttonHeld_) return;
+  if (!keyHeld_ && !buttonHeld_ && !focusHeld_) return;
   keyHeld_ = false;
   buttonHeld_ = false;
+  focusHeld_ = false;
   if (!isPressed()) released();
 }
 

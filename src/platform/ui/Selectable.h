@@ -3,6 +3,8 @@
 // tints the target graphic by state, selection, and the key and gamepad button that press the
 // widget without a pointer (with a small hint drawn on it). When several shown widgets share
 // a key, the selected one takes it, else the topmost; the others neither react nor show it.
+// The selected widget is also the keyboard and pad focus: arrows, Tab and the pad move it,
+// Return, Space and pad A activate it (see UiSystem).
 
 #include <optional>
 #include <string>
@@ -51,7 +53,7 @@ class Selectable : public Component, public PointerHandler {
   void Select();
   bool isSelected() const { return selected_; }
   // True while a pointer, the key or the gamepad button holds it down.
-  bool isPressed() const { return pointersDown_ > 0 || keyHeld_ || buttonHeld_; }
+  bool isPressed() const { return pointersDown_ > 0 || keyHeld_ || buttonHeld_ || focusHeld_; }
   bool isHighlighted() const { return hovered_ > 0; }
   bool isInteractable() const;
   SelectionState state() const;
@@ -77,11 +79,18 @@ class Selectable : public Component, public PointerHandler {
   virtual void pressed() {}
   virtual void released() {}
   virtual void clicked() {}
+  // A focus move in `direction` (screen, y down) while focused: a widget that uses it (a
+  // slider stepping its value) says true and the focus stays.
+  virtual bool moveFocused(const Vec2& /*direction*/) { return false; }
 
  private:
   friend class UiSystem;
   void applyTint();
   void pollKeys();
+  // Presses on a fresh `wentDown`, releases and clicks once not `stillDown`.
+  void drive(bool& held, bool owns, bool wentDown, bool stillDown);
+  // The focus keys (Return, Space, pad A) on the focused widget.
+  void driveFocus(bool wentDown, bool stillDown) { drive(focusHeld_, true, wentDown, stillDown); }
   // Releases, without a click, what its key or gamepad button holds down.
   void letGoOfKeys();
   void parseNames();
@@ -98,6 +107,7 @@ class Selectable : public Component, public PointerHandler {
   int hovered_ = 0;
   bool keyHeld_ = false;
   bool buttonHeld_ = false;
+  bool focusHeld_ = false;
   // Set by the UI system: of the shown widgets sharing a key (or button), only one takes it.
   bool ownsKey_ = false;
   bool ownsButton_ = false;

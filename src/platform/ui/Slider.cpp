@@ -41,6 +41,13 @@ void Slider::onDrag(const PointerEvent& e) {
   if (isInteractable() && isPressed()) setFromPointer(e);
 }
 
+bool Slider::moveFocused(const Vec2& direction) {
+  if (direction.x == 0.0f || !isInteractable()) return false;
+  const float step = wholeNumbers ? 1.0f : (maxValue - minValue) * 0.1f;
+  setValue(value + (direction.x > 0.0f ? step : -step));
+  return true;
+}
+
 void Slider::lateUpdate() {
   // The fill stretches from the left to the value; the handle sits on it.
   const float t = normalizedValue();

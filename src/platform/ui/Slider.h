@@ -1,6 +1,7 @@
 #pragma once
 // A horizontal value slider. Dragging sets `value` from the pointer's place along the rect;
-// the fill and handle rects (when set) follow the value.
+// the fill and handle rects (when set) follow the value. Focused, left and right step it by a
+// tenth of its range (one for whole numbers).
 
 #include <vector>
 
@@ -29,6 +30,9 @@ class Slider : public Selectable {
   void onPointerDown(const PointerEvent& e) override;
   void onDrag(const PointerEvent& e) override;
   void lateUpdate() override;
+
+ protected:
+  bool moveFocused(const Vec2& direction) override;
 
  private:
   void setFromPointer(const PointerEvent& e);

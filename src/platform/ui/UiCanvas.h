@@ -14,6 +14,9 @@ class UiCanvas : public Component {
   float matchWidthOrHeight = 0.5f;
   // Canvases with a higher order draw later and take pointers first.
   int sortingOrder = 0;
+  // Arrow keys, Tab and the pad move a focus among its widgets. Off for canvases whose keys
+  // and stick steer the game (the mission HUD).
+  bool navigation = true;
 
   // Pixels per canvas unit for a screen of the given size.
   float scaleFor(const Vec2& screenSize) const;

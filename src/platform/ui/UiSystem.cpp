@@ -7,6 +7,7 @@
 #include "platform/input/Input.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/RectMask.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScreenAnchor.h"
 #include "platform/ui/ScrollRect.h"
@@ -21,6 +22,8 @@ namespace {
 // A press that moves this far (pixels) hands the pointer to an enclosing scroll view.
 constexpr float kDragThreshold = 8.0f;
 constexpr std::size_t kExpectedPointers = 8;
+// What lies inside a non-interactable button (its caption, an icon) fades this much with it.
+constexpr float kDisabledContentAlpha = 0.5f;
 
 template <class Fn>
 void forEachHandler(Entity& entity, Fn fn) {
@@ -93,8 +96,13 @@ void UiSystem::layout() {
   layoutScreen_ = screen;
   const Rect root{0.0f, 0.0f, screen.x, screen.y};
   for (UiCanvas* canvas : canvases_) {
-    layoutSubtree(canvas->entity(), true, root, root, false, canvas->scaleFor(screen), nullptr,
-                  root);
+    Inherited top;
+    top.parent = root;
+    top.clip = root;
+    top.scale = canvas->scaleFor(screen);
+    top.viewport = root;
+    top.canvas = canvas;
+    layoutSubtree(canvas->entity(), true, top);
   }
   assignKeys();
 }
@@ -103,11 +111,13 @@ void UiSystem::assignKeys() {
   keyOwners_.fill(nullptr);
   buttonOwners_.fill(nullptr);
   selectables_.clear();
+  focusables_.clear();
   // Later nodes are on top; a selected widget keeps its key against those above it.
   auto claim = [](Selectable*& slot, Selectable* s) {
     if (!slot || !slot->selected_ || s->selected_) slot = s;
   };
-  for (const Node& n : nodes_) {
+  for (std::size_t i = 0; i < nodes_.size(); ++i) {
+    const Node& n = nodes_[i];
     for (const auto& c : n.entity->components()) {
       auto* s = dynamic_cast<Selectable*>(c.get());
       if (!s || !s->isActiveAndEnabled()) continue;
@@ -116,9 +126,16 @@ void UiSystem::assignKeys() {
       s->ownsButton_ = false;
       selectables_.push_back(s);
       if (!s->interactable) continue;
+      if (n.canvas && n.canvas->navigation) focusables_.push_back(Focusable{s, i});
       if (s->keyCode_) claim(keyOwners_[static_cast<std::size_t>(*s->keyCode_)], s);
       if (s->buttonCode_) claim(buttonOwners_[static_cast<std::size_t>(*s->buttonCode_)], s);
     }
+  }
+  // While the ring shows, the focus keys activate the focused widget, whoever names them.
+  if (focusVisible_ && focusableOf(selected_.get())) {
+    keyOwners_[static_cast<std::size_t>(Key::Return)] = nullptr;
+    keyOwners_[static_cast<std::size_t>(Key::Space)] = nullptr;
+    buttonOwners_[static_cast<std::size_t>(GamepadButton::A)] = nullptr;
   }
   for (Selectable* s : keyOwners_) {
     if (s) s->ownsKey_ = true;
@@ -128,20 +145,44 @@ void UiSystem::assignKeys() {
   }
 }
 
-void UiSystem::layoutSubtree(Entity& entity, bool root, const Rect& parent, const Rect& clip,
-                             bool clipped, float scale, ScrollRect* scroller,
-                             const Rect& viewport) {
+void UiSystem::placeScrollContent(ScrollRect& sr, RectTransform& rt, Rect& rect,
+                                  const Inherited& from) const {
+  // Place the content so the normalised positions show the matching part of it.
+  const Rect& view = from.viewport;
+  if (sr.horizontal) {
+    const float hidden = std::max(0.0f, rect.width - view.width);
+    sr.horizontalNormalizedPosition = std::clamp(sr.horizontalNormalizedPosition, 0.0f, 1.0f);
+    sr.hiddenWidth_ = hidden;
+    const float shift = (view.x - hidden * sr.horizontalNormalizedPosition) - rect.x;
+    rect.x += shift;
+    if (from.scale > 0.0f) rt.anchoredPosition.x += shift / from.scale;
+  } else {
+    sr.hiddenWidth_ = 0.0f;
+  }
+  if (sr.vertical) {
+    const float hidden = std::max(0.0f, rect.height - view.height);
+    sr.verticalNormalizedPosition = std::clamp(sr.verticalNormalizedPosition, 0.0f, 1.0f);
+    sr.hiddenHeight_ = hidden;
+    const float shift = (view.y - hidden * (1.0f - sr.verticalNormalizedPosition)) - rect.y;
+    rect.y += shift;
+    if (from.scale > 0.0f) rt.anchoredPosition.y -= shift / from.scale;  // rects are y up
+  } else {
+    sr.hiddenHeight_ = 0.0f;
+  }
+}
+
+void UiSystem::layoutSubtree(Entity& entity, bool root, const Inherited& from) {
   if (!entity.activeInHierarchy()) return;
   RectTransform* rt = entity.getComponent<RectTransform>();
   // A root canvas covers the screen; everything below resolves in its parent's rect, and an
   // entity without a rect transform takes its parent's rect whole.
-  Rect rect = parent;
-  float childScale = scale;
+  Rect rect = from.parent;
+  float childScale = from.scale;
   if (rt && !root) {
     // A widget over a world point follows it at every layout, the one before drawing too.
     auto* anchor = entity.getComponent<ScreenAnchor>();
-    if (anchor && anchor->isActiveAndEnabled()) anchor->place(parent, scale, layoutScreen_);
-    rect = resolveRect(*rt, parent, scale);
+    if (anchor && anchor->isActiveAndEnabled()) anchor->place(from.parent, from.scale, layoutScreen_);
+    rect = resolveRect(*rt, from.parent, from.scale);
     // The entity's own scale (a pulsing button, a panel popping in) grows it about its pivot
     // and everything inside it.
     const Vec3& own = entity.transform().localScale();
@@ -150,51 +191,63 @@ void UiSystem::layoutSubtree(Entity& entity, bool root, const Rect& parent, cons
       const float py = rect.y + rect.height * (1.0f - rt->pivot.y);
       rect = Rect{px - (px - rect.x) * own.x, py - (py - rect.y) * own.y, rect.width * own.x,
                   rect.height * own.y};
-      childScale = scale * std::min(own.x, own.y);
+      childScale = from.scale * std::min(own.x, own.y);
     }
   }
-  if (scroller && rt && rt == scroller->content.get() && scroller->horizontal) {
-    // Place the content so the normalised position shows the matching part of it.
-    const float hidden = std::max(0.0f, rect.width - viewport.width);
-    const float pos = std::clamp(scroller->horizontalNormalizedPosition, 0.0f, 1.0f);
-    scroller->horizontalNormalizedPosition = pos;
-    scroller->hiddenWidth_ = hidden;
-    const float shift = (viewport.x - hidden * pos) - rect.x;
-    rect.x += shift;
-    if (scale > 0.0f) rt->anchoredPosition.x += shift / scale;
+  if (from.scroller && rt && rt == from.scroller->content.get()) {
+    placeScrollContent(*from.scroller, *rt, rect, from);
   }
   if (rt) {
     rt->screenRect_ = rect;
-    rt->canvasScale_ = scale;
+    rt->canvasScale_ = from.scale;
   }
-  nodes_.push_back(Node{&entity, rt, rect, clip, clipped, childScale, blocksPointers(entity)});
+  UiCanvas* canvas = from.canvas;
+  if (auto* own = entity.getComponent<UiCanvas>(); own && own->isActiveAndEnabled()) canvas = own;
+  nodes_.push_back(Node{&entity, rt, rect, from.clip, from.clipped, childScale,
+                        blocksPointers(entity), canvas, from.alpha});
 
-  ScrollRect* childScroller = scroller;
-  Rect childViewport = viewport;
-  Rect childClip = clip;
-  bool childClipped = clipped;
+  Inherited inner = from;
+  inner.parent = rect;
+  inner.scale = childScale;
+  inner.canvas = canvas;
+  auto clipTo = [&](const Rect& r) {
+    inner.clip = from.clipped ? intersect(from.clip, r) : r;
+    inner.clipped = true;
+  };
   if (ScrollRect* sr = entity.getComponent<ScrollRect>(); sr && sr->isActiveAndEnabled()) {
-    childScroller = sr;
-    childViewport = rect;
-    childClip = clipped ? intersect(clip, rect) : rect;
-    childClipped = true;
-    if (!sr->content) sr->hiddenWidth_ = 0.0f;
+    inner.scroller = sr;
+    inner.viewport = rect;
+    clipTo(rect);
+    if (!sr->content) {
+      sr->hiddenWidth_ = 0.0f;
+      sr->hiddenHeight_ = 0.0f;
+    }
+  }
+  if (auto* mask = entity.getComponent<RectMask>(); mask && mask->isActiveAndEnabled()) {
+    clipTo(rect);
+  }
+  if (auto* s = entity.getComponent<Selectable>(); s && s->isActiveAndEnabled() && !s->interactable) {
+    inner.alpha *= kDisabledContentAlpha;
   }
   for (std::size_t i = 0; i < entity.children().size(); ++i) {
-    layoutSubtree(*entity.children()[i], false, rect, childClip, childClipped, childScale,
-                  childScroller, childViewport);
+    layoutSubtree(*entity.children()[i], false, inner);
   }
 }
 
-Entity* UiSystem::hitTest(const Vec2& screenPoint) const {
+std::size_t UiSystem::hitNode(const Vec2& screenPoint) const {
   // Later nodes draw on top, so the search runs backwards.
   for (std::size_t i = nodes_.size(); i-- > 0;) {
     const Node& n = nodes_[i];
     if (!n.hittable || !n.screen.contains(screenPoint)) continue;
     if (n.clipped && !n.clip.contains(screenPoint)) continue;
-    return n.entity;
+    return i;
   }
-  return nullptr;
+  return nodes_.size();
+}
+
+Entity* UiSystem::hitTest(const Vec2& screenPoint) const {
+  const std::size_t i = hitNode(screenPoint);
+  return i < nodes_.size() ? nodes_[i].entity : nullptr;
 }
 
 Entity* UiSystem::handlerFrom(Entity* hit, HandlerKind kind) const {
@@ -331,6 +384,10 @@ void UiSystem::processPointers(const Input& input) {
   const Vec2 k = inputSize.x > 0.0f && inputSize.y > 0.0f ? layoutSize / inputSize : Vec2(1.0f);
   auto toScreen = [&](const Vec2& v) { return Vec2(v.x * k.x, (inputSize.y - v.y) * k.y); };
   for (Pointer& p : pointers_) p.seen = false;
+  // The mouse or a finger in use hides the focus ring until a key or the pad is used again.
+  if (input.touchCount() > 0 || input.getMouseButtonDown(0) || input.mouseWheel() != Vec2(0.0f)) {
+    focusVisible_ = false;
+  }
 
   for (const Touch& t : input.touches()) {
     Pointer& p = pointerFor(t.id, false);
@@ -356,7 +413,9 @@ void UiSystem::processPointers(const Input& input) {
   if (input.touchCount() == 0) {
     Pointer& p = pointerFor(kMousePointer, true);
     p.seen = true;
-    pointerMoved(p, toScreen(input.pointerPosition()));
+    const Vec2 at = toScreen(input.pointerPosition());
+    if (at != p.position) focusVisible_ = false;
+    pointerMoved(p, at);
     if (input.getMouseButtonDown(0) && !p.down) pointerPressed(p);
     if (p.down && (input.getMouseButtonUp(0) || !input.getMouseButton(0))) pointerReleased(p);
     if (input.mouseWheel() != Vec2(0.0f)) {
@@ -387,7 +446,14 @@ void UiSystem::processPointers(const Input& input) {
 }
 
 void UiSystem::select(Selectable* s) {
-  if (Selectable* old = selected_.get()) old->selected_ = false;
+  if (Selectable* old = selected_.get(); old && old != s) {
+    old->selected_ = false;
+    // Return held while the focus moves on lets go of the old widget without a click.
+    if (old->focusHeld_) {
+      old->focusHeld_ = false;
+      if (!old->isPressed()) old->released();
+    }
+  }
   selected_ = s;
   if (s) s->selected_ = true;
 }
@@ -398,6 +464,7 @@ void UiSystem::routeInput(World& /*world*/) {
   const Input* input = services().input;
   if (!input) return;
   processPointers(*input);
+  updateFocus(*input);
   pollKeys();
 }
 
@@ -415,7 +482,9 @@ void UiSystem::pollKeys() {
     Selectable* s = ref.get();
     if (s && s->isActiveAndEnabled() && !laidOut(s)) s->pollKeys();
   }
-  auto heldDown = [](const Selectable* s) { return s && (s->keyHeld_ || s->buttonHeld_); };
+  auto heldDown = [](const Selectable* s) {
+    return s && (s->keyHeld_ || s->buttonHeld_ || s->focusHeld_);
+  };
   std::erase_if(held_, [&](const Ref<Selectable>& ref) { return !heldDown(ref.get()); });
   for (Selectable* s : selectables_) {
     if (heldDown(s) && std::find(held_.begin(), held_.end(), s) == held_.end()) {
@@ -429,26 +498,33 @@ void UiSystem::onEnable() { world().setInputRouter(this); }
 void UiSystem::draw(Canvas& canvas) {
   // Lay out again: late updates may have moved widgets since the frame's pointer pass.
   layout();
+  const Entity* focused = focusVisible_ && focusableOf(selected_.get()) ? &selected_->entity() : nullptr;
   for (const Node& n : nodes_) {
     if (n.clipped) {
       const Rect shown = intersect(n.screen, n.clip);
       if (shown.width <= 0.0f || shown.height <= 0.0f) continue;
+      // Rects are trimmed to the clip; text, gauges and lines are cut by the canvas.
+      canvas.setClip(n.clip);
+    } else {
+      canvas.clearClip();
     }
     Entity& e = *n.entity;
     for (std::size_t i = 0; i < e.components().size(); ++i) {
       Component* c = e.components()[i].get();
       if (!c->isActiveAndEnabled()) continue;
       if (auto* g = dynamic_cast<Graphic*>(c)) {
-        UiDrawContext context{canvas, n.screen, n.clip, n.clipped, n.scale};
+        UiDrawContext context{canvas, n.screen, n.clip, n.clipped, n.scale, n.alpha};
         g->draw(context);
       }
     }
+    if (&e == focused) drawFocusRing(canvas, n);
     for (std::size_t i = 0; i < e.components().size(); ++i) {
       Component* c = e.components()[i].get();
       if (!c->isActiveAndEnabled()) continue;
       if (auto* s = dynamic_cast<Selectable*>(c)) s->drawHint(canvas, n.screen, n.scale);
     }
   }
+  canvas.clearClip();
   const Input* input = services().input;
   if (showTiltIndicator && input && input->accelerationEmulated()) {
     if (!disc_) disc_ = makeSprite(SpriteShape::Circle, 64, 64);
@@ -494,6 +570,8 @@ void UiSystem::onDisable() {
   pointers_.clear();
   held_.clear();
   overUi_ = false;
+  focusables_.clear();
+  heldDirection_ = Vec2(0.0f);
   // The last layout names widgets that may be destroyed before the system runs again.
   nodes_.clear();
   canvases_.clear();

@@ -4,6 +4,14 @@
 // hands keys and gamepad buttons to the widgets that own them, so a press reaches the
 // physics steps of the frame it was polled in. In the GUI pass it draws the canvases in order
 // through the renderer's Canvas. One per world, on an entity kept across loads.
+//
+// Keyboard and pad focus: the selected widget is the focus. Arrow keys, the d-pad and the left
+// stick (repeating while held) move it to the nearest widget in that direction, Tab and
+// Shift-Tab through the widgets in hierarchy order; Return, Space and pad A activate it. The
+// focus stays inside the topmost canvas with `navigation` on, skips hidden, non-interactable
+// and covered widgets, moves into a screen that opens above and returns when it closes. Its
+// ring shows from the first navigation key or pad press until the mouse or a finger is used.
+// A key that a shown widget names as its own `key` (or pad button) stays that widget's.
 
 #include <array>
 #include <cstdint>
@@ -32,6 +40,13 @@ class UiSystem : public Component, public InputRouter {
  public:
   // Draw the tilt indicator while the accelerometer is emulated.
   bool showTiltIndicator = true;
+  // The focus ring: its colour and its width in canvas units.
+  Color focusColor{1.0f, 0.78f, 0.2f, 1.0f};
+  float focusWidth = 3.0f;
+  // A held direction moves the focus again after this delay, then at this interval (seconds of
+  // real time: menus work while the game is paused).
+  float navigationRepeatDelay = 0.4f;
+  float navigationRepeatInterval = 0.12f;
 
   // Where the GUI pass draws; without one it draws on the renderer's canvas.
   void setCanvas(Canvas* canvas) { canvas_ = canvas; }
@@ -53,6 +68,8 @@ class UiSystem : public Component, public InputRouter {
 
   Selectable* selected() const { return selected_.get(); }
   void select(Selectable* s);
+  // True while the focus ring is shown (keys or a pad were used last, not a pointer).
+  bool focusVisible() const { return focusVisible_; }
 
   void onEnable() override;
   void onGui() override;
@@ -67,6 +84,28 @@ class UiSystem : public Component, public InputRouter {
     bool clipped = false;
     float scale = 1.0f;
     bool hittable = false;
+    UiCanvas* canvas = nullptr;  // the nearest canvas, nested ones included
+    float alpha = 1.0f;
+  };
+  // What a widget takes over from the entities above it in the layout.
+  struct Inherited {
+    Rect parent{};
+    Rect clip{};
+    bool clipped = false;
+    float scale = 1.0f;
+    ScrollRect* scroller = nullptr;
+    Rect viewport{};
+    UiCanvas* canvas = nullptr;
+    float alpha = 1.0f;
+  };
+  // A widget the focus may rest on, as of the last layout.
+  struct Focusable {
+    Selectable* selectable = nullptr;
+    std::size_t node = 0;
+  };
+  struct RememberedFocus {
+    Ref<UiCanvas> canvas;
+    Ref<Selectable> focus;
   };
   struct Pointer {
     std::int64_t id = 0;
@@ -87,8 +126,25 @@ class UiSystem : public Component, public InputRouter {
   void collectCanvases();
   void pollKeys();
   void assignKeys();
-  void layoutSubtree(Entity& entity, bool root, const Rect& parent, const Rect& clip, bool clipped,
-                     float scale, ScrollRect* scroller, const Rect& viewport);
+  void layoutSubtree(Entity& entity, bool root, const Inherited& from);
+  void placeScrollContent(ScrollRect& sr, RectTransform& rt, Rect& rect,
+                          const Inherited& from) const;
+  // The topmost node under a point that takes pointers; nodes_.size() when none.
+  std::size_t hitNode(const Vec2& screenPoint) const;
+
+  // Focus (UiFocus.cpp).
+  void updateFocus(const Input& input);
+  UiCanvas* focusScope() const;
+  const Focusable* focusableOf(const Selectable* s) const;
+  bool covered(const Focusable& f) const;
+  Selectable* firstFocusable(UiCanvas* scope, bool last) const;
+  Selectable* nearestFocusable(UiCanvas* scope, const Vec2& point) const;
+  Selectable* neighbour(UiCanvas* scope, const Selectable& from, const Vec2& direction) const;
+  Selectable* tabNeighbour(UiCanvas* scope, const Selectable& from, bool backwards) const;
+  void handOverFocus(UiCanvas* scope);
+  void moveFocus(UiCanvas* scope, const Vec2& direction, int tab);
+  void revealFocus();
+  void drawFocusRing(Canvas& canvas, const Node& n) const;
   void pointerMoved(Pointer& p, const Vec2& position);
   void pointerPressed(Pointer& p);
   void pointerReleased(Pointer& p);
@@ -113,6 +169,13 @@ class UiSystem : public Component, public InputRouter {
   std::array<Selectable*, static_cast<std::size_t>(Key::Count)> keyOwners_{};
   std::array<Selectable*, static_cast<std::size_t>(GamepadButton::Count)> buttonOwners_{};
   Ref<Selectable> selected_;
+  std::vector<Focusable> focusables_;
+  Ref<UiCanvas> scope_;
+  std::vector<RememberedFocus> remembered_;
+  Rect lastFocusRect_{};
+  bool focusVisible_ = false;
+  Vec2 heldDirection_{0.0f};
+  float repeatTimer_ = 0.0f;
   std::shared_ptr<Sprite> disc_;  // backdrop of the tilt indicator
   bool overUi_ = false;
 };

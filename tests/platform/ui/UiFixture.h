@@ -31,6 +31,9 @@ struct DrawCall {
   FillMethod method = FillMethod::Horizontal;
   float amount = 0.0f;
   std::string text;
+  float pixels = 0.0f;
+  bool clipped = false;  // the clip in force when drawn
+  Rect clip{};
 };
 
 class RecordingCanvas : public Canvas {
@@ -38,24 +41,44 @@ class RecordingCanvas : public Canvas {
   std::vector<DrawCall> calls;
   int texturesMade = 0;
 
+ private:
+  bool clipped_ = false;
+  Rect clip_{};
+  void stamp() {
+    calls.back().clipped = clipped_;
+    calls.back().clip = clip_;
+  }
+
+ public:
+
   Vec2 size() const override { return Vec2(800.0f, 600.0f); }
   void drawRect(const Rect& rect, const Color& color, TextureId texture, const Rect& uv) override {
     calls.push_back(DrawCall{DrawCall::Rect_, rect, color, texture, uv, {}, 0.0f, {}});
+    stamp();
   }
   void drawFilled(const Rect& rect, const Color& color, TextureId texture, FillMethod method,
                   float amount) override {
     calls.push_back(DrawCall{DrawCall::Filled, rect, color, texture, {}, method, amount, {}});
+    stamp();
   }
-  void drawText(std::string_view text, const Rect& box, float, const Color& color,
+  void drawText(std::string_view text, const Rect& box, float pixels, const Color& color,
                 TextAlign) override {
-    calls.push_back(DrawCall{DrawCall::Text, box, color, 0, {}, {}, 0.0f, std::string(text)});
+    calls.push_back(
+        DrawCall{DrawCall::Text, box, color, 0, {}, {}, 0.0f, std::string(text), pixels});
+    stamp();
   }
+  void setClip(const Rect& rect) override {
+    clipped_ = true;
+    clip_ = rect;
+  }
+  void clearClip() override { clipped_ = false; }
   // Every character is half as wide as the text is high.
   Vec2 measureText(std::string_view text, float pixelSize) const override {
     return Vec2(static_cast<float>(text.size()) * pixelSize * 0.5f, pixelSize);
   }
   void drawLine(const Vec2&, const Vec2&, float, const Color& color) override {
     calls.push_back(DrawCall{DrawCall::Line, {}, color, 0, {}, {}, 0.0f, {}});
+    stamp();
   }
   TextureId createTexture(int, int, const std::uint8_t*) override {
     return static_cast<TextureId>(++texturesMade);
@@ -67,6 +90,14 @@ class RecordingCanvas : public Canvas {
     std::vector<DrawCall> out;
     for (const DrawCall& c : calls) {
       if (c.kind == k) out.push_back(c);
+    }
+    return out;
+  }
+  // Calls whose colour is `color` (the focus ring, a tint).
+  std::vector<DrawCall> ofColor(const Color& color) const {
+    std::vector<DrawCall> out;
+    for (const DrawCall& c : calls) {
+      if (c.color == color) out.push_back(c);
     }
     return out;
   }

@@ -88,11 +88,39 @@ void GlCanvas::begin() {
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   program_.use();
   glUniform2f(screenUniform_, size_.x, size_.y);
+  clipped_ = false;
+  glDisable(GL_SCISSOR_TEST);
 }
 
 void GlCanvas::end() {
   flush();
   drawing_ = false;
+  clipped_ = false;
+  glDisable(GL_SCISSOR_TEST);
+}
+
+void GlCanvas::setClip(const Rect& rect) {
+  // Whole pixels that cover the rect; GL counts rows from the bottom.
+  const float left = std::floor(rect.x);
+  const float top = std::floor(rect.y);
+  const float right = std::ceil(rect.x + rect.width);
+  const float bottom = std::ceil(rect.y + rect.height);
+  const GLint box[4] = {static_cast<GLint>(left), static_cast<GLint>(size_.y - bottom),
+                        static_cast<GLint>(std::max(0.0f, right - left)),
+                        static_cast<GLint>(std::max(0.0f, bottom - top))};
+  if (clipped_ && std::equal(box, box + 4, scissor_)) return;
+  flush();
+  std::copy(box, box + 4, scissor_);
+  clipped_ = true;
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(box[0], box[1], box[2], box[3]);
+}
+
+void GlCanvas::clearClip() {
+  if (!clipped_) return;
+  flush();
+  clipped_ = false;
+  glDisable(GL_SCISSOR_TEST);
 }
 
 void GlCanvas::flush() {

@@ -38,6 +38,8 @@ class GlCanvas : public Canvas {
                 TextAlign align) override;
   Vec2 measureText(std::string_view text, float pixelSize) const override;
   void drawLine(const Vec2& from, const Vec2& to, float width, const Color& color) override;
+  void setClip(const Rect& rect) override;
+  void clearClip() override;
   TextureId createTexture(int width, int height, const std::uint8_t* rgba) override;
   void updateTexture(TextureId texture, int width, int height, const std::uint8_t* rgba) override;
   void destroyTexture(TextureId texture) override;
@@ -71,6 +73,9 @@ class GlCanvas : public Canvas {
   std::vector<GlyphQuad> glyphs_;
   std::vector<FillVertex> fill_;
   bool drawing_ = false;
+  // The scissor box in force (GL pixels, origin bottom left); batches break where it changes.
+  bool clipped_ = false;
+  GLint scissor_[4] = {0, 0, 0, 0};
 };
 
 }  // namespace rs
