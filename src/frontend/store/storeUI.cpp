@@ -114,6 +114,11 @@ void storeUI::show(int entry) {
 }
 
 void storeUI::check() {
+  checkDisplays();
+  if (HeliRoster* roster = HeliRoster::instance.get()) roster->hide();
+}
+
+void storeUI::checkDisplays() {
   for (int e = 0; e < kAircraft; ++e) {
     const Aircraft& aircraft = kHangar[static_cast<std::size_t>(e)];
     if (readInt(aircraft.key) != aircraft.ownedValue) continue;
@@ -121,7 +126,6 @@ void storeUI::check() {
     if (Entity* d = display(e)) d->setActive(false);
     if (const int next = kShownWhenOwned[static_cast<std::size_t>(e)]; next >= 0) show(next);
   }
-  if (HeliRoster* roster = HeliRoster::instance.get()) roster->hide();
 }
 
 void storeUI::Buy() {
@@ -170,7 +174,9 @@ void storeUI::Buy() {
   if (Preferences* prefs = services().prefs) prefs->flush();
   if (roster) roster->startRoutine();
   back();
-  refresh();
+  // The menu is back up and shows the new helicopter: the refresh must not hide its models.
+  checkDisplays();
+  if (roster) roster->chk();
 }
 
 void storeUI::back() {

@@ -59,6 +59,8 @@ class storeUI : public Component {
   static constexpr int kHelicopters = 7;  // entries 0..6 are for sale
 
  private:
+  // Hides what is owned and shows the next offer; check() also hides the menu's models.
+  void checkDisplays();
   void show(int entry);
   void playClip(int clip) const;
   // The shown display's entry, or -1; `sellableOnly` looks at the seven helicopters only.

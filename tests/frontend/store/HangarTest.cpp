@@ -56,7 +56,8 @@ TEST_P(HangarOrder, ExactDollarsBuyTheNextHelicopter) {
   EXPECT_EQ(prefs.getInt("count"), n + 1);
   EXPECT_EQ(prefs.getInt("m" + std::to_string(n + 2)), n + 1);
   EXPECT_EQ(prefs.getInt("h" + std::to_string(n + 1)), n + 1);
-  EXPECT_EQ(calls, (std::vector<std::string>{"startRoutine", "mainon", "strtcheck", "hide", "chk"}));
+  // The menu comes back showing the new helicopter: nothing hides its models after that.
+  EXPECT_EQ(calls, (std::vector<std::string>{"startRoutine", "mainon", "strtcheck", "chk"}));
   EXPECT_FALSE(ScreenOpen::ison);
   frames(1);
   EXPECT_FALSE((screen.get() != nullptr));
