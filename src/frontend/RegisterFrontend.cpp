@@ -11,6 +11,7 @@
 #include "frontend/assets/LevelSettings.h"
 #include "frontend/assets/StoreData.h"
 #include "frontend/level_selection.h"
+#include "frontend/settings/RegisterSettings.h"
 #include "platform/core/Entity.h"
 #include "platform/core/Registry.h"
 
@@ -78,6 +79,7 @@ void registerRouting(Registry& r) {
 void registerFrontend(Registry& registry) {
   registerDataAssets(registry);
   registerRouting(registry);
+  registerSettings(registry);
 }
 
 }  // namespace rs

@@ -4,6 +4,7 @@
 // widget without a pointer (with a small hint drawn on it). When several shown widgets share
 // a key, the selected one takes it, else the topmost; the others neither react nor show it.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -42,6 +43,10 @@ class Selectable : public Component, public PointerHandler {
   // "righttrigger") that press the widget; empty for none.
   std::string key;
   std::string gamepadButton;
+  // A named action ("fire", "boost", "confirm"): when set, the key and the gamepad button are
+  // the player's bindings of it and follow a rebind at once; `key` and `gamepadButton` are
+  // then unused.
+  std::string action;
   bool showHint = true;
 
   ColorBlock colors() const;
@@ -89,6 +94,9 @@ class Selectable : public Component, public PointerHandler {
   // Parsed forms of `key` and `gamepadButton`, refreshed when those change.
   std::string parsedKey_;
   std::string parsedButton_;
+  std::string parsedAction_;
+  std::optional<Action> action_;
+  std::uint32_t bindingsRevision_ = 0;
   std::optional<Key> keyCode_;
   std::optional<GamepadButton> buttonCode_;
   std::string keyHint_;
