@@ -13,6 +13,8 @@
 #include "platform/app/GameFrame.h"
 #include "platform/app/HeadlessAppServices.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/audio/VolumeSettings.h"
+#include "platform/input/InputPrefs.h"
 #include "platform/core/World.h"
 #include "platform/input/ScriptedInput.h"
 #include "platform/prefs/Preferences.h"
@@ -34,15 +36,6 @@ std::optional<int> sceneIndexOf(const std::string& text) {
   return index;
 }
 
-// How far keys, the mouse and a stick tilt the emulated phone, as the player set it.
-InputSettings tiltSettings(const Preferences& prefs) {
-  InputSettings settings;
-  const float stored = prefs.getFloat(keys::tiltSensitivity, 1.0f);
-  // A store edited by hand must not tilt the phone by nothing or by a mile.
-  settings.tiltSensitivity =
-      std::isfinite(stored) ? std::clamp(stored, kMinTiltSensitivity, kMaxTiltSensitivity) : 1.0f;
-  return settings;
-}
 
 }  // namespace
 
@@ -86,6 +79,9 @@ GameSession::GameSession(const SessionSetup& setup) {
     if (setup.headless) {
       headlessRenderer_ = std::make_unique<HeadlessRenderer>();
       headlessApp_ = std::make_unique<HeadlessAppServices>();
+      headlessApp_->setLog([this](std::string_view m) {
+        if (liveLog_) liveLog_->write(m);
+      });
       services.renderer = headlessRenderer_.get();
       services.app = headlessApp_.get();
     }
@@ -97,7 +93,16 @@ GameSession::GameSession(const SessionSetup& setup) {
     // One UI system for the whole run; it takes each frame's presses in the input step.
     ensureUiSystem(world);
 
-    frame_ = std::make_unique<GameFrame>(world, input_, tiltSettings(data_->prefs()));
+    // The player's bindings, tilt and volumes, as the settings screen left them; a value the
+    // store cannot be trusted with reads as its default.
+    const SettingsLog settingsLog = [this](std::string_view m) {
+      if (liveLog_) liveLog_->write(m);
+    };
+    loadBindings(input_.actions(), data_->prefs(), settingsLog);
+    input_.setTiltTuning(loadTiltTuning(data_->prefs(), settingsLog));
+    applyVolumes(loadVolumes(data_->prefs(), settingsLog), *audio_);
+
+    frame_ = std::make_unique<GameFrame>(world, input_);
     frame_->setServices(FrameServices{scenes_.get(), audio_.get(), data_->savedStore()});
     // Without a window the frames a load takes must not depend on the machine's speed.
     if (setup.headless) scenes_->setBackgroundReads(BackgroundReads::AtOnce);

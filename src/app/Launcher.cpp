@@ -18,6 +18,7 @@
 #include "platform/core/World.h"
 #include "platform/input/InputScript.h"
 #include "platform/prefs/DataDir.h"
+#include "platform/window/DisplaySettings.h"
 #include "platform/scene/ContentSceneManager.h"
 
 namespace rs {
@@ -98,8 +99,29 @@ class ClearWorldFirst {
   World& world_;
 };
 
+// The player's display settings, where the command line does not say otherwise. Screenshot
+// runs keep to the command line, so the same arguments always give the same picture.
+void applyStoredDisplay(DesktopOptions& desktop, const Options& options, GameSession& session) {
+  if (options.screenshot) return;
+  const DisplaySettings stored = loadDisplaySettings(
+      session.data().prefs(), [&session](std::string_view m) { session.world().log().write(m); });
+  if (!options.fullscreen && !options.windowed) desktop.window.fullscreen = stored.fullscreen;
+  if (!options.noVsync) desktop.window.vsync = stored.vsync;
+  if (!options.size) {
+    if (auto size = parseResolution(stored.resolution)) {
+      desktop.window.width = size->width;
+      desktop.window.height = size->height;
+    } else if (stored.resolution == kDesktopResolution) {
+      // SDL tells the desktop's size only once the window is open.
+      desktop.fillDesktop = true;
+    }
+  }
+}
+
 int runWindowed(GameSession& session, const Options& options, std::optional<InputScript> script) {
-  DesktopApp app(desktopOptionsFrom(options));
+  DesktopOptions desktop = desktopOptionsFrom(options);
+  applyStoredDisplay(desktop, options, session);
+  DesktopApp app(desktop);
   app.attach(session.frame());
   const ClearWorldFirst clearFirst(session.world());
   // Scripted input works in a window too (demos, screenshots of a given moment).

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/prefs/SettingKeys.h"
+
 namespace rs::keys {
 
 // Prefixes of numbered keys.
@@ -23,8 +25,10 @@ inline constexpr std::string_view sound = "sound";
 inline constexpr std::string_view music = "music";
 inline constexpr std::string_view game_start = "game_start";
 inline constexpr std::string_view checkiing1 = "checkiing1";
-// Desktop setting (float): how far keys, mouse and stick tilt the emulated accelerometer.
-inline constexpr std::string_view tiltSensitivity = "tiltSensitivity";
+// Desktop setting (float): how far keys, mouse and stick tilt the emulated accelerometer. The
+// other desktop settings (bindings, volumes, display, store pages) are in
+// platform/prefs/SettingKeys.h.
+inline constexpr std::string_view tiltSensitivity = settings::tiltSensitivity;
 // Written or read somewhere, with no behaviour depending on them.
 inline constexpr std::string_view helicopter = "helicopter";
 inline constexpr std::string_view currentLevel = "currentLevel";

@@ -15,6 +15,7 @@
 #include "frontend/levels/RegisterLevels.h"
 #include "frontend/menu/RegisterMenu.h"
 #include "frontend/workshop/RegisterWorkshop.h"
+#include "frontend/settings/RegisterSettings.h"
 #include "platform/core/Entity.h"
 #include "platform/core/Registry.h"
 
@@ -87,6 +88,7 @@ void registerFrontend(Registry& registry) {
   registerLevels(registry);
   registerMenu(registry);
   registerWorkshop(registry);
+  registerSettings(registry);
 }
 
 }  // namespace rs

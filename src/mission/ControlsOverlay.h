@@ -14,6 +14,8 @@ class ControlsOverlay : public Component {
   Ref<Entity> panel;
   std::string key = "h";
   std::string gamepadButton = "back";
+  // When set, the player's binding of this action instead of `key` and `gamepadButton`.
+  std::string action;
 
   void start() override;
   void update() override;
@@ -23,6 +25,7 @@ class ControlsOverlay : public Component {
   // Resolved once on start: the names are content, and a misspelt one should say so.
   std::optional<Key> key_;
   std::optional<GamepadButton> button_;
+  std::optional<Action> action_;
 };
 
 }  // namespace rs

@@ -5,6 +5,7 @@
 #include "mission/BoostTable.h"
 #include "mission/ControlsOverlay.h"
 #include "mission/Missiion_Setting.h"
+#include "mission/RegisterSubtitles.h"
 #include "mission/UIGameController.h"
 #include "mission/end/Mission_complete.h"
 #include "mission/UImanager.h"
@@ -33,6 +34,7 @@ std::string missionSettingsProblem(const Missiion_Setting& s) {
 }  // namespace
 
 void registerMission(Registry& registry) {
+  registerSubtitles(registry);
   registry.addAsset<BoostTable>("BoostTable")
       .field("speed", &BoostTable::speed)
       .field("booster1Seconds", &BoostTable::booster1Seconds)
@@ -96,6 +98,7 @@ void registerMission(Registry& registry) {
       .field("panel", &ControlsOverlay::panel)
       .field("key", &ControlsOverlay::key)
       .field("gamepadButton", &ControlsOverlay::gamepadButton)
+      .field("action", &ControlsOverlay::action)
       .operation("Toggle", &ControlsOverlay::Toggle);
   registry.add<Missiion_Setting>("Missiion_Setting")
       .field("Enemy_Kill_Count", &Missiion_Setting::Enemy_Kill_Count, Within{0, 1000000})

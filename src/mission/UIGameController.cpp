@@ -177,8 +177,7 @@ std::string_view UIGameController::flowName(Flow flow) {
 bool UIGameController::pauseAsked() const {
   const Input* input = services().input;
   if (!input) return false;
-  return input->getKeyUp(Key::Escape) || input->getKeyUp(Key::P) ||
-         input->getButtonUp(GamepadButton::Start) || input->focusLost();
+  return input->actionUp(Action::Pause) || input->focusLost();
 }
 
 void UIGameController::enableFlight(bool enabled) {

@@ -1,5 +1,7 @@
 #include "player/HelicopterController.h"
 
+#include "platform/input/Input.h"
+
 #include "economy/KeyTable.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Entity.h"
@@ -58,6 +60,15 @@ void HelicopterController::start() {
   }
   if (FlightHud* hud = FlightHud::instance.get()) hud->Boster_data();
 }
+
+void HelicopterController::update() {
+  // The player may level the tilt again at any moment of the flight.
+  if (const Input* input = services().input; input && input->actionDown(Action::Recalibrate)) {
+    Recalibrate();
+  }
+}
+
+void HelicopterController::Recalibrate() { initAccel = accelerometer(*this); }
 
 void HelicopterController::fixedUpdate() {
   if (!instance) instance = this;

@@ -40,7 +40,10 @@ class HelicopterController : public Component {
   static Ref<HelicopterController> instance;
 
   void start() override;
+  void update() override;
   void fixedUpdate() override;
+  // Takes the device's present tilt as level, as at the start of the flight.
+  void Recalibrate();
 
   void F_Move();
   void B_Move();

@@ -197,7 +197,8 @@ void registerPlayer(Registry& registry) {
       .operation("BUp", &HelicopterController::BUp)
       .operation("F_Move", &HelicopterController::F_Move)
       .operation("B_Move", &HelicopterController::B_Move)
-      .operation("Boost", &HelicopterController::Boost);
+      .operation("Boost", &HelicopterController::Boost)
+      .operation("Recalibrate", &HelicopterController::Recalibrate);
 
   registry.add<Raycst_position>("Raycst_position")
       .field("point", &Raycst_position::point)

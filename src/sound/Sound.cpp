@@ -8,10 +8,27 @@ namespace {
 constexpr int kRadioClip = 8;
 }
 
-void Sound::awake() { Instance = this; }
+void Sound::awake() {
+  Instance = this;
+  assignGroups();
+}
+
+void Sound::assignGroups() {
+  // The player's music and radio volumes follow these two; everything else is effects.
+  if (AudioSource* m = music.get()) m->group = AudioGroup::Music;
+  if (AudioSource* r = radio.get()) r->group = AudioGroup::Radio;
+}
+
+bool Sound::radioCallPlaying() const {
+  const AudioSource* r = radio.get();
+  return r && r->isPlaying() && kRadioClip < static_cast<int>(clip.size()) && clip[kRadioClip] &&
+         r->clip == clip[kRadioClip];
+}
 
 void Sound::lateUpdate() {
   if (!Instance) Instance = this;
+  // Also after awake: a scene may hand the sources over later.
+  assignGroups();
   if (LockRadio::radio && rr) {
     rr = false;
     startSequence(RadioCall());

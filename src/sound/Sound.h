@@ -27,11 +27,15 @@ class Sound : public Component {
   void awake() override;
   void lateUpdate() override;
 
+  // The lock call (clip 8) is on the radio now.
+  bool radioCallPlaying() const;
+
   void Play(int num);
   void Eeffct(int numbr);
   void Radio(int numbr);
 
  private:
+  void assignGroups();
   // The radio call on a lock report; ready again once the report is cleared.
   Sequence RadioCall();
   // Gives `source` clip `number` and plays it; a missing source or clip plays nothing.

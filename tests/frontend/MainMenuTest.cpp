@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <memory>
 
 #include "MenuFixture.h"
 #include "economy/KeyTable.h"
@@ -263,10 +264,14 @@ TEST_F(MenuTest, OptionsSwitchPicturesAndStorePages) {
   options.soundsystemoff();
   EXPECT_FALSE(options.soundoff.get()->activeSelf());
   EXPECT_TRUE(options.soundon.get()->activeSelf());
+  auto pages = std::make_shared<StorePages>();
+  pages->moreApps = "https://maker.example/games";
+  pages->rateUs = "https://maker.example/rotorstrike";
+  options.pages = pages;
   options.moreaps();
   options.Rateus();
-  EXPECT_EQ(app.openedUrls(), (std::vector<std::string>{options.makerPage,
-                                                        "https://example.com/rotorstrike"}));
+  EXPECT_EQ(app.openedUrls(), (std::vector<std::string>{"https://maker.example/games",
+                                                        "https://maker.example/rotorstrike"}));
 }
 
 TEST_F(MenuTest, HeldScrollArrowStepsTheViewUntilReleased) {

@@ -167,10 +167,10 @@ option_panel = {"name": "Option Panel", "active": False, "components": {"RectTra
         toggle("Music", "MUSIC", 100, 0, "Music_Check"),
         button("Rate", "RATE US", -200, -100, 260, 64, "r", [call("Menu Canvas/Option Panel/Card", "soundsystem", "Rateus")], size=26),
         button("More Games", "MORE GAMES", 100, -100, 260, 64, "g", [call("Menu Canvas/Option Panel/Card", "soundsystem", "moreaps")], size=26),
-        button("More Settings", "MORE SETTINGS", -200, -200, 260, 64, "p", [], size=26),
+        button("More Settings", "MORE SETTINGS", -200, -200, 260, 64, "p", [call("Settings", "SettingsScreen", "Open")], size=26),
         button("Back", "BACK", 100, -200, 260, 64, "backspace", [ui("BackButton")], size=26),
     ])]}
-option_panel["children"][0]["components"]["soundsystem"] = {}
+option_panel["children"][0]["components"]["soundsystem"] = {"pages": "Store Pages"}
 
 exit_panel = {"name": "Exit Panel", "active": False, "components": {"RectTransform": full,
         "Image": {"color": "#00000099"}}, "children": [

@@ -1,6 +1,5 @@
 #include "frontend/menu/soundsystem.h"
 
-#include "frontend/menu/StorePages.h"
 #include "platform/core/Entity.h"
 
 namespace rs {
@@ -35,7 +34,7 @@ void soundsystem::musicsystemonn() {
   setShown(bgsound, false);
 }
 
-void soundsystem::moreaps() { openStorePage(*this, makerPage); }
-void soundsystem::Rateus() { openStorePage(*this, gamePage); }
+void soundsystem::moreaps() { openStorePage(*this, StorePage::MoreApps, pages.get()); }
+void soundsystem::Rateus() { openStorePage(*this, StorePage::RateUs, pages.get()); }
 
 }  // namespace rs

@@ -2,8 +2,8 @@
 // The pictures of the options panel's sound and music switches, and its two store-page
 // buttons.
 
-#include <string>
-
+#include "frontend/settings/StorePages.h"
+#include "platform/core/Asset.h"
 #include "platform/core/Component.h"
 
 namespace rs {
@@ -13,9 +13,9 @@ class Entity;
 class soundsystem : public Component {
  public:
   Ref<Entity> bgsound, soundon, soundoff, musicon, musicoff;
-  // The maker's page and this game's page.
-  std::string makerPage = "https://example.com/rotorstrike/more-games";
-  std::string gamePage = "https://example.com/rotorstrike";
+  // The default addresses of the maker's page and this game's page; the player's settings
+  // may override them.
+  AssetRef<StorePages> pages;
 
   void soundsystemoff();
   void soundsystemonn();

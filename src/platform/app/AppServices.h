@@ -1,7 +1,11 @@
 #pragma once
-// What the game may ask of the application: quitting, opening a store page, the busy spinner.
+// What the game may ask of the application: quitting, opening a store page, the busy spinner,
+// the display settings.
 
+#include <optional>
 #include <string_view>
+
+#include "platform/window/DisplaySettings.h"
 
 namespace rs {
 
@@ -15,6 +19,10 @@ class AppServices {
   virtual void setBusyIndicator(bool shown) = 0;
   virtual bool busyIndicator() const = 0;
   virtual bool headless() const = 0;
+  // Puts the player's display settings into effect now; false where there is no window.
+  virtual bool applyDisplay(const DisplaySettings&) { return false; }
+  // The desktop's size, when there is a desktop.
+  virtual std::optional<Resolution> desktopResolution() const { return std::nullopt; }
 };
 
 }  // namespace rs

@@ -7,7 +7,6 @@
 #include <thread>
 
 #include "platform/app/Screenshot.h"
-#include "platform/app/UrlPolicy.h"
 #include "platform/render/gl/GlRenderer.h"
 #include "platform/core/World.h"
 
@@ -24,6 +23,9 @@ DesktopApp::DesktopApp(DesktopOptions options)
     : options_(std::move(options)), window_(options_.window) {
   GlRendererOptions ro;
   ro.fontPath = options_.fontPath;
+  if (options_.fillDesktop) {
+    if (auto desktop = Window::desktopSize()) window_.setSize(desktop->width, desktop->height);
+  }
   renderer_ = std::make_unique<GlRenderer>(ro);
   renderer_->setScreenSize(window_.drawableSize());
 }
@@ -63,10 +65,22 @@ void DesktopApp::attach(World& world) {
 }
 
 bool DesktopApp::openUrl(std::string_view url) {
-  if (!isOpenableUrl(url)) return false;
-  const std::string address(url);
-  // SDL reports success even when no browser could be started; nothing better is known.
-  return SDL_OpenURL(address.c_str()) == 0;
+  return urlOpener_.open(url, [this](std::string_view line) {
+    std::fprintf(stderr, "rotorstrike: %.*s\n", static_cast<int>(line.size()), line.data());
+    if (frame_) frame_->world().log().write(line);
+  });
+}
+
+bool DesktopApp::applyDisplay(const DisplaySettings& display) {
+  window_.setVsync(display.vsync);
+  if (!display.fullscreen) {
+    const Resolution size = display.size(Window::desktopSize().value_or(Resolution{1280, 720}));
+    window_.setFullscreen(false);
+    window_.setSize(size.width, size.height);
+  } else {
+    window_.setFullscreen(true);
+  }
+  return true;
 }
 
 void DesktopApp::handleFocus() {

@@ -19,6 +19,7 @@
 #include "platform/app/AppServices.h"
 #include "platform/app/DesktopOptions.h"
 #include "platform/app/GameFrame.h"
+#include "platform/app/UrlOpener.h"
 #include "platform/input/Input.h"
 #include "platform/input/SdlInput.h"
 #include "platform/window/Window.h"
@@ -61,6 +62,8 @@ class DesktopApp : public AppServices {
   void setBusyIndicator(bool shown) override { busy_ = shown; }
   bool busyIndicator() const override { return busy_; }
   bool headless() const override { return false; }
+  bool applyDisplay(const DisplaySettings& display) override;
+  std::optional<Resolution> desktopResolution() const override { return Window::desktopSize(); }
   bool pausedByFocus() const { return pausedByFocus_; }
 
  private:
@@ -81,6 +84,7 @@ class DesktopApp : public AppServices {
   bool busy_ = false;
   bool pausedByFocus_ = false;
   std::vector<std::uint8_t> pixels_;
+  UrlOpener urlOpener_;
 };
 
 // Opens the desktop app for `world`, runs it until quit and returns the exit code. Prints

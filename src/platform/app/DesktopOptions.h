@@ -18,6 +18,8 @@ struct DesktopOptions {
   int screenshotFrame = 60;  // the app quits after writing it
   long maxFrames = 0;        // 0: until quit
   bool pauseOnFocusLoss = true;
+  // Size the window to the desktop once it is open (the "desktop" resolution setting).
+  bool fillDesktop = false;
   std::string fontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 };
 

@@ -1,8 +1,10 @@
 #pragma once
 // The application services of headless runs: quitting and the busy indicator are recorded,
-// web addresses are checked and remembered but never opened.
+// web addresses are checked and remembered but never opened (a refused one is logged).
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/app/AppServices.h"
@@ -18,6 +20,8 @@ class HeadlessAppServices : public AppServices {
   bool busyIndicator() const override { return busy_; }
   bool headless() const override { return true; }
 
+  // Where refusals are told.
+  void setLog(std::function<void(std::string_view)> log) { log_ = std::move(log); }
   // Addresses that would have been opened, in order.
   const std::vector<std::string>& openedUrls() const { return opened_; }
 
@@ -25,6 +29,7 @@ class HeadlessAppServices : public AppServices {
   bool quit_ = false;
   bool busy_ = false;
   std::vector<std::string> opened_;
+  std::function<void(std::string_view)> log_;
 };
 
 }  // namespace rs

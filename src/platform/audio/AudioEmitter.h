@@ -13,6 +13,9 @@ namespace rs {
 
 class AudioSystem;
 
+// Which of the player's volume settings a sound follows.
+enum class AudioGroup : int { Effects = 0, Music = 1, Radio = 2, Count = 3 };
+
 class AudioEmitter {
  public:
   std::shared_ptr<AudioClip> clip;  // the main clip
@@ -24,6 +27,7 @@ class AudioEmitter {
   float spatialBlend = 0.0f;        // 0 = flat (menus, cockpit), 1 = placed in the world
   float minDistance = 1.0f;         // closer than this: full volume
   float maxDistance = 500.0f;       // beyond this: no further fading
+  AudioGroup group = AudioGroup::Effects;
 
   AudioEmitter() = default;
   AudioEmitter(const AudioEmitter&) = delete;

@@ -170,8 +170,19 @@ VoiceMix AudioSystem::mixFor(const Voice& v) const {
     const Vec3 blended = ahead + (towards - ahead) * blend;
     mix.position = glm::length(blended) > 1e-4f ? glm::normalize(blended) : towards;
   }
-  mix.gain = gain * masterVolume_;
+  mix.gain = gain * groupVolume(e.group) * masterVolume_;
   return mix;
+}
+
+void AudioSystem::setGroupVolume(AudioGroup group, float volume) {
+  const auto i = static_cast<std::size_t>(group);
+  if (i >= groupVolumes_.size()) return;
+  groupVolumes_[i] = std::isfinite(volume) ? std::clamp(volume, 0.0f, 1.0f) : 1.0f;
+}
+
+float AudioSystem::groupVolume(AudioGroup group) const {
+  const auto i = static_cast<std::size_t>(group);
+  return i < groupVolumes_.size() ? groupVolumes_[i] : 1.0f;
 }
 
 }  // namespace rs

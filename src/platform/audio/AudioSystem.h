@@ -7,6 +7,7 @@
 // elapsed time: sound runs in real time and is stopped by the listener pause, not by the
 // game's time scale.
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -16,6 +17,7 @@
 
 #include "platform/audio/AudioBackend.h"
 #include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioEmitter.h"
 #include "platform/audio/ClipBank.h"
 #include "platform/math/Math.h"
 
@@ -49,6 +51,9 @@ class AudioSystem {
   // Master volume, 0..1, over every sound.
   void setMasterVolume(float volume);
   float masterVolume() const { return masterVolume_; }
+  // The player's volume of one group, 0..1, under the master volume.
+  void setGroupVolume(AudioGroup group, float volume);
+  float groupVolume(AudioGroup group) const;
   // Where the ears are (the audio listener component sets it each frame).
   void setListenerPose(const Vec3& position, const Quat& rotation);
 
@@ -95,6 +100,7 @@ class AudioSystem {
   Vec3 listenerPosition_{0.0f};
   Quat listenerRotation_{1.0f, 0.0f, 0.0f, 0.0f};
   float masterVolume_ = 1.0f;
+  std::array<float, static_cast<std::size_t>(AudioGroup::Count)> groupVolumes_{1.0f, 1.0f, 1.0f};
   bool paused_ = false;
   std::uint64_t nextOrder_ = 1;
   std::uint64_t dropped_ = 0;

@@ -9,6 +9,9 @@ namespace rs {
 
 void registerAudio(Registry& registry) {
   registry.addAsset<AudioClip>("AudioClip");
+  registry.enumeration<AudioGroup>(
+      "AudioGroup",
+      {{"Effects", AudioGroup::Effects}, {"Music", AudioGroup::Music}, {"Radio", AudioGroup::Radio}});
   registry.add<AudioSource>("AudioSource")
       .field("clip", &AudioSource::clip)
       .field("volume", &AudioSource::volume)
@@ -19,6 +22,8 @@ void registerAudio(Registry& registry) {
       .field("spatialBlend", &AudioSource::spatialBlend)
       .field("minDistance", &AudioSource::minDistance)
       .field("maxDistance", &AudioSource::maxDistance)
+      // 0 effects, 1 music, 2 radio: which volume setting it follows.
+      .field("group", &AudioSource::group)
       .operation("Play", &AudioSource::Play)
       .operation("Stop", &AudioSource::Stop);
   registry.add<AudioListener>("AudioListener");

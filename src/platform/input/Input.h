@@ -9,36 +9,11 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/input/ActionMap.h"
+#include "platform/input/Keys.h"
 #include "platform/math/Math.h"
 
 namespace rs {
-
-enum class Key : std::uint16_t {
-  None = 0,
-  A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
-  Num0, Num1, Num2, Num3, Num4, Num5, Num6, Num7, Num8, Num9,
-  Space, Return, Escape, Tab, Backspace, LeftShift, RightShift, LeftCtrl, RightCtrl,
-  LeftAlt, RightAlt, Up, Down, Left, Right,
-  F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
-  Count
-};
-
-// Key names as scripts and settings write them ("w", "space", "escape", "up", "f11").
-std::optional<Key> keyFromName(std::string_view name);
-std::string_view keyName(Key key);
-
-enum class GamepadButton : std::uint8_t {
-  A, B, X, Y, Back, Start, LeftShoulder, RightShoulder, DPadUp, DPadDown, DPadLeft, DPadRight,
-  LeftStick, RightStick,
-  LeftTrigger, RightTrigger,  // the analogue triggers read as buttons past half way
-  Count
-};
-
-// Gamepad button names as settings and widgets write them ("a", "start", "leftshoulder",
-// "dpup", "righttrigger"), following SDL's controller names.
-std::optional<GamepadButton> gamepadButtonFromName(std::string_view name);
-std::string_view gamepadButtonName(GamepadButton button);
-enum class GamepadAxis : std::uint8_t { LeftX, LeftY, RightX, RightY, LeftTrigger, RightTrigger, Count };
 
 enum class TouchPhase : std::uint8_t { Began, Moved, Stationary, Ended };
 
@@ -46,6 +21,14 @@ struct Touch {
   std::int64_t id = 0;
   Vec2 position{0.0f};  // pixels, origin bottom left
   TouchPhase phase = TouchPhase::Began;
+};
+
+// How the player likes the tilt: a scale on top of the device's, a dead zone in which small
+// stick or mouse tilts read as level, and the forward tilt turned round.
+struct TiltTuning {
+  float sensitivity = 1.0f;
+  float deadZone = 0.0f;
+  bool invertPitch = false;
 };
 
 class Input {
@@ -118,6 +101,17 @@ class Input {
   bool focusLost() const { return focusLost_; }
   void loseFocus() { focusLost_ = true; }
 
+  // The player's bindings of the named actions, and those actions read through them.
+  ActionMap& actions() { return actions_; }
+  const ActionMap& actions() const { return actions_; }
+  bool actionHeld(Action a) const { return actions_.held(*this, a); }
+  bool actionDown(Action a) const { return actions_.down(*this, a); }
+  bool actionUp(Action a) const { return actions_.up(*this, a); }
+
+  // The player's tilt settings, applied to the emulated accelerometer.
+  const TiltTuning& tiltTuning() const { return tiltTuning_; }
+  void setTiltTuning(const TiltTuning& tuning) { tiltTuning_ = tuning; }
+
   // Screen size in pixels, for widgets that lay themselves out.
   const Vec2& screenSize() const { return screenSize_; }
   void setScreenSize(const Vec2& size) { screenSize_ = size; }
@@ -153,6 +147,8 @@ class Input {
   std::optional<Vec2> joystickOverride_;
   bool focusLost_ = false;
   Vec2 screenSize_{1280.0f, 720.0f};
+  ActionMap actions_;
+  TiltTuning tiltTuning_;
 };
 
 }  // namespace rs

@@ -19,10 +19,10 @@ Vec2 clampUnit(const Vec2& v) {
 Vec2 TiltEmulator::target(const Input& input) {
   Vec2 t(0.0f);
   if (settings_.tiltFromKeys) {
-    if (input.getKey(Key::Left) || input.getKey(Key::A)) t.x -= 1.0f;
-    if (input.getKey(Key::Right) || input.getKey(Key::D)) t.x += 1.0f;
-    if (input.getKey(Key::Up) || input.getKey(Key::W)) t.y += 1.0f;
-    if (input.getKey(Key::Down) || input.getKey(Key::S)) t.y -= 1.0f;
+    if (input.actionHeld(Action::TiltLeft)) t.x -= 1.0f;
+    if (input.actionHeld(Action::TiltRight)) t.x += 1.0f;
+    if (input.actionHeld(Action::TiltUp)) t.y += 1.0f;
+    if (input.actionHeld(Action::TiltDown)) t.y -= 1.0f;
   }
   // Right-drag tilts by the distance from where the drag started (pointer y is up, so
   // dragging up tilts forward).
@@ -36,11 +36,24 @@ Vec2 TiltEmulator::target(const Input& input) {
     t.x += deadZone(input.axis(settings_.tiltStickX), settings_.stickDeadZone);
     t.y += deadZone(input.axis(settings_.tiltStickY), settings_.stickDeadZone);
   }
-  return clampUnit(t);
+  t = clampUnit(t);
+  const TiltTuning& tuning = input.tiltTuning();
+  // Within the dead zone a slightly held stick or a shaky drag reads level; beyond it the
+  // tilt ramps from 0 again, so there is no jump at its edge. Keys tilt fully either way.
+  const float zone = std::clamp(tuning.deadZone, 0.0f, 0.9f);
+  if (zone > 0.0f) {
+    for (float* axis : {&t.x, &t.y}) {
+      const float m = std::abs(*axis);
+      *axis = m <= zone ? 0.0f : std::copysign((m - zone) / (1.0f - zone), *axis);
+    }
+  }
+  if (tuning.invertPitch) t.y = -t.y;
+  return t;
 }
 
 void TiltEmulator::update(const Input& input, float dt) {
   const Vec2 goal = target(input);
+  playerScale_ = std::clamp(input.tiltTuning().sensitivity, kMinTiltSensitivity, kMaxTiltSensitivity);
   // Exponential approach: the same feel at any frame rate.
   const float k = settings_.tiltSmoothing > 0.0f
                       ? 1.0f - std::exp(-settings_.tiltSmoothing * std::max(dt, 0.0f))

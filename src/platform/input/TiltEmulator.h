@@ -25,13 +25,15 @@ class TiltEmulator {
   const Vec2& tilt() const { return tilt_; }
   // The reading for a tilt input.
   static Vec3 gravityFor(const Vec2& tilt, const InputSettings& settings);
-  Vec3 reading() const { return gravityFor(tilt_, settings_); }
+  // The player's sensitivity (Input::tiltTuning) scales on top of the settings' own.
+  Vec3 reading() const { return gravityFor(tilt_ * playerScale_, settings_); }
 
  private:
   Vec2 target(const Input& input);
 
   InputSettings settings_;
   Vec2 tilt_{0.0f};
+  float playerScale_ = 1.0f;
   Vec2 dragStart_{0.0f};
   bool dragging_ = false;
 };

@@ -30,6 +30,7 @@ ClassBuilder<T>& selectableFields(ClassBuilder<T>& b) {
       .field("disabledColor", &Selectable::disabledColor)
       .field("key", &Selectable::key)
       .field("gamepadButton", &Selectable::gamepadButton)
+      .field("action", &Selectable::action)
       .field("showHint", &Selectable::showHint)
       .operation("Select", &Selectable::Select);
 }

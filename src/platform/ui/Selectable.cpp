@@ -132,6 +132,29 @@ void Selectable::onDisable() {
 void Selectable::update() { applyTint(); }
 
 void Selectable::parseNames() {
+  if (parsedAction_ != action) {
+    parsedAction_ = action;
+    action_ = action.empty() ? std::nullopt : actionFromName(action);
+    if (!action.empty() && !action_) log("unknown action '" + action + "' on " + entity().name());
+    bindingsRevision_ = 0;
+    parsedKey_.clear();
+    parsedButton_.clear();
+    keyCode_.reset();
+    buttonCode_.reset();
+  }
+  if (action_) {
+    const Input* input = services().input;
+    if (!input) return;
+    const ActionMap& map = input->actions();
+    if (bindingsRevision_ == map.revision() && bindingsRevision_ != 0) return;
+    bindingsRevision_ = map.revision();
+    const ActionBinding& b = map.binding(*action_);
+    keyCode_ = b.key == Key::None ? std::nullopt : std::optional<Key>(b.key);
+    buttonCode_ = b.pad;
+    keyHint_ = keyCode_ ? shortKeyName(*keyCode_) : std::string();
+    buttonHint_ = buttonCode_ ? shortButtonName(*buttonCode_) : std::string();
+    return;
+  }
   if (parsedKey_ != key) {
     parsedKey_ = key;
     keyCode_ = key.empty() ? std::nullopt : keyFromName(key);

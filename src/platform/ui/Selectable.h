@@ -6,6 +6,7 @@
 // The selected widget is also the keyboard and pad focus: arrows, Tab and the pad move it,
 // Return, Space and pad A activate it (see UiSystem).
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -44,6 +45,10 @@ class Selectable : public Component, public PointerHandler {
   // "righttrigger") that press the widget; empty for none.
   std::string key;
   std::string gamepadButton;
+  // A named action ("fire", "boost", "confirm"): when set, the key and the gamepad button are
+  // the player's bindings of it and follow a rebind at once; `key` and `gamepadButton` are
+  // then unused.
+  std::string action;
   bool showHint = true;
 
   ColorBlock colors() const;
@@ -98,6 +103,9 @@ class Selectable : public Component, public PointerHandler {
   // Parsed forms of `key` and `gamepadButton`, refreshed when those change.
   std::string parsedKey_;
   std::string parsedButton_;
+  std::string parsedAction_;
+  std::optional<Action> action_;
+  std::uint32_t bindingsRevision_ = 0;
   std::optional<Key> keyCode_;
   std::optional<GamepadButton> buttonCode_;
   std::string keyHint_;

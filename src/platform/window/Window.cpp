@@ -150,6 +150,19 @@ void Window::setVsync(bool vsync) {
   }
 }
 
+void Window::setSize(int width, int height) {
+  if (width <= 0 || height <= 0) return;
+  SDL_SetWindowSize(window_, width, height);
+  if (!fullscreen_) SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+  resized_ = true;
+}
+
+std::optional<Resolution> Window::desktopSize() {
+  SDL_DisplayMode mode;
+  if (SDL_GetDesktopDisplayMode(0, &mode) != 0 || mode.w <= 0 || mode.h <= 0) return std::nullopt;
+  return Resolution{mode.w, mode.h};
+}
+
 std::string Window::glDescription() const {
   const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
   const auto* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));

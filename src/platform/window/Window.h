@@ -4,10 +4,12 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
 #include "platform/math/Math.h"
+#include "platform/window/DisplaySettings.h"
 
 union SDL_Event;
 struct SDL_Window;
@@ -57,6 +59,10 @@ class Window {
   void toggleFullscreen() { setFullscreen(!fullscreen_); }
   bool vsync() const { return vsync_; }
   void setVsync(bool vsync);
+  // The windowed size in screen units (kept for when fullscreen ends).
+  void setSize(int width, int height);
+  // The desktop's size, or nothing when SDL cannot tell.
+  static std::optional<Resolution> desktopSize();
 
   // True once the user closed the window (or the app asked to quit).
   bool quitRequested() const { return quitRequested_; }

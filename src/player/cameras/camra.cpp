@@ -54,7 +54,7 @@ void camra::update() {
     transform().lookAt(heli.position() + heli.forward() * Offset.x);
   }
   const Input* input = services().input;
-  if (input && input->getKeyDown(Key::C)) cam();
+  if (input && input->actionDown(Action::CockpitView)) cam();
 }
 
 void camra::cam() {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -263,6 +264,34 @@ TEST(AudioClipBank, SynthesisedClipsAreFoundByName) {
   ASSERT_NE(audio.findClip("explosion"), nullptr);
   EXPECT_EQ(audio.findClip("explosion")->assetName, "explosion");
   EXPECT_EQ(audio.findClip("no such clip"), nullptr);
+}
+
+}  // namespace
+}  // namespace rs
+
+namespace rs {
+namespace {
+
+TEST_F(AudioSystemTest, EachGroupFollowsItsOwnVolumeUnderTheMaster) {
+  PlacedEmitter music;
+  music.attach(audio.get());
+  music.group = AudioGroup::Music;
+  music.clip = test::toneClip("tune", 1.0);
+  audio->setGroupVolume(AudioGroup::Music, 0.3f);
+  audio->setGroupVolume(AudioGroup::Radio, 0.0f);
+  audio->setMasterVolume(0.5f);
+  source.play();  // effects, untouched by the music and radio volumes
+  music.play();
+  audio->update(0.0f);
+  EXPECT_FLOAT_EQ(deviceVoice(0).mix.gain, 0.5f);
+  EXPECT_FLOAT_EQ(deviceVoice(1).mix.gain, 0.15f);
+  // A change is heard at once on what is playing; nonsense reads as full volume.
+  audio->setGroupVolume(AudioGroup::Effects, 0.2f);
+  audio->setGroupVolume(AudioGroup::Music, std::nanf(""));
+  audio->update(0.0f);
+  EXPECT_FLOAT_EQ(deviceVoice(0).mix.gain, 0.1f);
+  EXPECT_FLOAT_EQ(deviceVoice(1).mix.gain, 0.5f);
+  music.attach(nullptr);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/app/HeadlessAppServices.h"
+#include "platform/app/UrlOpener.h"
 #include "platform/app/UrlPolicy.h"
 
 namespace rs::test {
@@ -39,6 +40,30 @@ TEST(HeadlessAppServicesTest, RecordsWhatTheGameAsked) {
   EXPECT_FALSE(app.quitRequested());
   app.quit();
   EXPECT_TRUE(app.quitRequested());
+}
+
+}  // namespace
+}  // namespace rs::test
+
+namespace rs::test {
+namespace {
+
+TEST(UrlOpenerTest, RefusesAnythingButHttpsWithALogLineAndStartsNothing) {
+  UrlOpener opener;
+  for (const char* url : {"http://example.com", "file:///etc/passwd", "javascript:alert(1)",
+                          "https://example.com/$(reboot)\n"}) {
+    std::vector<std::string> lines;
+    EXPECT_FALSE(opener.open(url, [&](std::string_view m) { lines.emplace_back(m); })) << url;
+    ASSERT_EQ(lines.size(), 1u) << url;
+    EXPECT_NE(lines[0].find("refused"), std::string::npos);
+    EXPECT_EQ(lines[0].find('\n'), std::string::npos);  // the log line stays one line
+  }
+  HeadlessAppServices app;
+  std::vector<std::string> lines;
+  app.setLog([&](std::string_view m) { lines.emplace_back(m); });
+  EXPECT_FALSE(app.openUrl("file:///etc/passwd"));
+  EXPECT_TRUE(app.openedUrls().empty());
+  EXPECT_EQ(lines.size(), 1u);
 }
 
 }  // namespace
