@@ -105,6 +105,22 @@ TEST_F(LevelListTest, PlayStartsOnlyAnUnlockedLevel) {
   LevelChoice::indexoflevel = LevelChoice::kNotChosen;
 }
 
+TEST_F(LevelListTest, ALevelPastTheSceneListStartsNothing) {
+  Entity& tally = world.createEntity("Tally");
+  tally.addComponent<Dbonus_Acast>();
+  LevelSelectionLogic& list = levelList(2);
+  // The fake scene list holds 40 scenes: level 39 would be scene 40, one past its end.
+  list.levelList[1].get()->LevelIndex = 39;
+  list.levelList[1].get()->unlocked = true;
+  list.level_no = 1;
+  list.LoadScene();
+  EXPECT_TRUE(scenes.calls.empty());
+  list.levelList[1].get()->LevelIndex = 38;
+  list.LoadScene();
+  EXPECT_EQ(scenes.calls, (std::vector<std::string>{"load 1"}));
+  LevelChoice::indexoflevel = LevelChoice::kNotChosen;
+}
+
 TEST_F(LevelListTest, CheckPressesTheLastUnlockedLevelsButton) {
   UIMNger& m = menu();
   m.level_name = &label("Level Name");

@@ -6,6 +6,7 @@
 #include "platform/core/Entity.h"
 #include "platform/core/World.h"
 #include "platform/prefs/BoolPreferences.h"
+#include "platform/scene/SceneManager.h"
 #include "platform/ui/Bindings.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -73,6 +74,14 @@ void LevelSelectionLogic::LoadScene() {
   if (level_no < 0 || static_cast<std::size_t>(level_no) >= levelList.size()) return;
   const LevelList* entry = levelList[static_cast<std::size_t>(level_no)].get();
   if (!entry || !entry->unlocked) return;
+  // Level N is scene N + 1; a button past the end of the scene list starts nothing rather
+  // than leaving the loading screen up for good.
+  if (const SceneManager* scenes = services().scenes;
+      scenes && entry->LevelIndex + 1 >= scenes->sceneCount()) {
+    log("LevelSelectionLogic: level " + std::to_string(entry->LevelIndex) +
+        " is past the end of the scene list");
+    return;
+  }
   Dbonus_Acast* tally = Dbonus_Acast::instance.get();
   if (!tally) {
     log("LevelSelectionLogic: no tally to start level " + std::to_string(entry->LevelIndex));
