@@ -1,7 +1,9 @@
 // The rockets' steady cost: ten launchers held firing, about a hundred rockets in flight
 // against targets that drive to and fro, bursting on them or on the ground behind and going
 // back to their pools. Reports the cost per frame and the heap allocations per steady frame
-// (the goal is 0 while firing).
+// (the goal is 0 while firing). What remains is the physics making a body and a collider record
+// each time more rockets are in flight at once than ever before: a fixed handful over the
+// run, so the figure falls as the run grows longer.
 
 #include <benchmark/benchmark.h>
 
