@@ -15,17 +15,12 @@
 #include <vector>
 
 #include "../core/CountingAllocator.h"
-#include "platform/audio/RegisterAudio.h"
+#include "WeaponsRegistry.h"
 #include "platform/core/Entity.h"
 #include "platform/core/World.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/PhysicsWorld.h"
-#include "platform/physics/RegisterPhysics.h"
 #include "platform/physics/Rigidbody.h"
-#include "platform/render/RegisterRender.h"
-#include "platform/ui/RegisterUi.h"
-#include "player/RegisterPlayer.h"
-#include "weapons/RegisterWeapons.h"
 #include "weapons/guided/csGuidedMissile.h"
 
 namespace {
@@ -35,20 +30,7 @@ using namespace rs;
 constexpr double kFrame = 0.02;  // one physics step per frame
 constexpr int kMissiles = 200;
 
-Registry& benchRegistry() {
-  static Registry registry;
-  static const bool filled = [] {
-    registerPhysics(registry);
-    registerRender(registry);
-    registerAudio(registry);
-    registerUi(registry);
-    registerPlayer(registry);
-    registerWeapons(registry);
-    return true;
-  }();
-  (void)filled;
-  return registry;
-}
+Registry& benchRegistry() { return bench::weaponsRegistry(); }
 
 // Times the physics steps apart from the rest of the frame.
 class TimedPhysics : public FixedStepper {
@@ -57,7 +39,8 @@ class TimedPhysics : public FixedStepper {
   void fixedStep(float dt) override {
     const auto start = std::chrono::steady_clock::now();
     physics_.fixedStep(dt);
-    stepping += std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+    stepping +=
+        std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
   }
   double stepping = 0.0;
 
@@ -117,7 +100,8 @@ void BM_HomingMissiles(benchmark::State& state) {
     for (std::size_t i = 0; i < targets.size(); ++i) {
       const Vec3 p = targets[i]->transform().position();
       const float weave = 8.0f * std::cos(static_cast<float>(clock) + static_cast<float>(i));
-      targets[i]->transform().setPosition(p + Vec3(weave, 0.0f, 40.0f) * static_cast<float>(kFrame));
+      targets[i]->transform().setPosition(p +
+                                          Vec3(weave, 0.0f, 40.0f) * static_cast<float>(kFrame));
     }
   };
   for (int i = 0; i < 100; ++i) {
@@ -133,7 +117,8 @@ void BM_HomingMissiles(benchmark::State& state) {
     moveTargets();
     const auto start = std::chrono::steady_clock::now();
     world->runFrame(kFrame);
-    whole += std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+    whole +=
+        std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
     ++frames;
   }
   bench::reportAllocationsPerFrame(state, before, frames);

@@ -13,19 +13,14 @@
 #include <vector>
 
 #include "../core/CountingAllocator.h"
-#include "platform/audio/RegisterAudio.h"
+#include "WeaponsRegistry.h"
 #include "platform/core/Entity.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/PhysicsWorld.h"
-#include "platform/physics/RegisterPhysics.h"
 #include "platform/physics/Rigidbody.h"
-#include "platform/render/RegisterRender.h"
-#include "platform/ui/RegisterUi.h"
-#include "player/RegisterPlayer.h"
-#include "weapons/RegisterWeapons.h"
 #include "weapons/Roket.h"
 #include "weapons/RoketRemove.h"
 #include "weapons/Shooting.h"
@@ -51,19 +46,8 @@ class DrivingTarget : public Component {
 };
 
 Registry& benchRegistry() {
-  static Registry registry;
-  static const bool filled = [] {
-    registerPhysics(registry);
-    registerRender(registry);
-    registerAudio(registry);
-    registerUi(registry);
-    registerPlayer(registry);
-    registerWeapons(registry);
-    registry.add<DrivingTarget>("DrivingTarget");
-    return true;
-  }();
-  (void)filled;
-  return registry;
+  return bench::weaponsRegistry(
+      [](Registry& registry) { registry.add<DrivingTarget>("DrivingTarget"); });
 }
 
 void BM_RocketsAgainstDrivingTargets(benchmark::State& state) {
@@ -73,8 +57,8 @@ void BM_RocketsAgainstDrivingTargets(benchmark::State& state) {
   world.setFixedStepper(&physics);
 
   auto data = std::make_shared<B_R_Sobject>();
-  data->Speed = 30;          // 60 units per second
-  data->Megsize = 1000000;   // no reload in the measured frames
+  data->Speed = 30;         // 60 units per second
+  data->Megsize = 1000000;  // no reload in the measured frames
   data->Reload_time = 3.0f;
 
   Entity& rocket = world.createEntity("Rocket");

@@ -9,19 +9,14 @@
 #include <vector>
 
 #include "../core/CountingAllocator.h"
-#include "platform/audio/RegisterAudio.h"
+#include "WeaponsRegistry.h"
 #include "platform/core/Entity.h"
 #include "platform/core/World.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsWorld.h"
-#include "platform/physics/RegisterPhysics.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
-#include "platform/render/RegisterRender.h"
-#include "platform/ui/RegisterUi.h"
-#include "player/RegisterPlayer.h"
 #include "weapons/B_R_Remove.h"
-#include "weapons/RegisterWeapons.h"
 #include "weapons/automatiMg.h"
 
 namespace {
@@ -38,19 +33,7 @@ class HitCounter : public Component {
 };
 
 Registry& benchRegistry() {
-  static Registry registry;
-  static const bool filled = [] {
-    registerPhysics(registry);
-    registerRender(registry);
-    registerAudio(registry);
-    registerUi(registry);
-    registerPlayer(registry);
-    registerWeapons(registry);
-    registry.add<HitCounter>("HitCounter");
-    return true;
-  }();
-  (void)filled;
-  return registry;
+  return bench::weaponsRegistry([](Registry& registry) { registry.add<HitCounter>("HitCounter"); });
 }
 
 struct Scene {
