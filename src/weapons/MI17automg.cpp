@@ -18,6 +18,13 @@ void MI17automg::start() {
 
 void MI17automg::onDestroy() { Ammo.release(world()); }
 
+// Read at each use: the upgrade loader may fill the data after this gun has started.
+float MI17automg::shotSpeed() const {
+  return bullet ? static_cast<float>(bullet->Speed) : bulletspeed;
+}
+int MI17automg::magazine() const { return bullet ? bullet->Megsize : Megsize; }
+float MI17automg::reload() const { return bullet ? bullet->Reload_time : reloadtime; }
+
 void MI17automg::update() {
   closest = ClosestObj(world(), {Ttag, transform().position(), rangeOfEncounter}, scanBuffer_);
   is_encounterrange = static_cast<bool>(closest);
@@ -31,7 +38,7 @@ void MI17automg::update() {
 
   // Starts again on every frame the magazine stays empty; each one resets the count when
   // its own wait ends.
-  if (b_count >= static_cast<float>(Megsize)) startSequence(Wait());
+  if (b_count >= static_cast<float>(magazine())) startSequence(Wait());
 }
 
 void MI17automg::shoot() {
@@ -39,7 +46,7 @@ void MI17automg::shoot() {
   for (std::size_t i = 0; i < Ammo.size(); ++i) {
     Rigidbody* copy = Ammo.at(i);
     const double now = time().time();
-    if (!(b_count <= static_cast<float>(Megsize) && now >= Nextfire && copy &&
+    if (!(b_count <= static_cast<float>(magazine()) && now >= Nextfire && copy &&
           ProjectilePool::isFree(*copy))) {
       continue;
     }
@@ -48,7 +55,7 @@ void MI17automg::shoot() {
     const Entity& from = muzzle ? *muzzle : entity();
     const Vec3 heading = normalizedOrZero(closest->transform().position() - transform().position());
     ProjectilePool::launch(*copy, from.transform().position(), from.transform().rotation(),
-                           heading * bulletspeed * 2.0f);
+                           heading * shotSpeed() * 2.0f);
     b = copy;
     if (Sound) Sound->play();
     if (par) par->Play();
@@ -58,7 +65,7 @@ void MI17automg::shoot() {
 }
 
 Sequence MI17automg::Wait() {
-  co_await WaitSeconds(reloadtime);
+  co_await WaitSeconds(reload());
   b_count = 0.0f;
 }
 

@@ -11,6 +11,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/ParticleSystem.h"
 #include "weapons/ProjectilePool.h"
+#include "weapons/WeaponData.h"
 
 namespace rs {
 
@@ -36,6 +37,9 @@ class MI17automg : public Component {
   Ref<AudioSource> Sound;
   Ref<ParticleSystem> par;      // muzzle flash
   ProjectilePool Ammo;
+  // The helicopter's gun data, when set: its speed, magazine and reload stand in for the three
+  // fields above, so the workshop's double-gun upgrades reach this gun.
+  AssetRef<B_R_Sobject> bullet;
 
   void start() override;
   void update() override;
@@ -45,6 +49,9 @@ class MI17automg : public Component {
 
  private:
   Sequence Wait();
+  float shotSpeed() const;
+  int magazine() const;
+  float reload() const;
 
   std::vector<Entity*> scanBuffer_;
 };

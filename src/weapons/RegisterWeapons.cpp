@@ -77,7 +77,8 @@ void registerGuns(Registry& registry) {
       .field("Ammocount", &MI17automg::Ammocount, kPoolSize)
       .field("reloadtime", &MI17automg::reloadtime, kNotNegative)
       .field("Sound", &MI17automg::Sound)
-      .field("par", &MI17automg::par);
+      .field("par", &MI17automg::par)
+      .field("bullet", &MI17automg::bullet);
   registry.add<helita>("helita")
       .field("Bulluet", &helita::Bulluet, MaxItems{14})
       .field("Heli", &helita::Heli, MaxItems{7})

@@ -217,5 +217,29 @@ TEST_F(TwoBarrelGunTest, AlternatesBarrelsEveryIntervalAndGivesAnExtraShotPerMag
   EXPECT_GT(shotTimes[61], firstReset);
 }
 
+// The helicopter's gun data, once set, decides speed, magazine and reload (the upgrades the
+// workshop writes into it arrive this way), also when it changes after the gun started.
+TEST_F(TwoBarrelGunTest, GunDataStandsInForItsOwnSpeedMagazineAndReload) {
+  tagged("Enemy", "E", Vec3(0.0f, 0.0f, 50.0f));
+  gun->delytime = 0.1f;  // a shot on every frame of 0.2 s
+  auto data = std::make_shared<B_R_Sobject>();
+  data->Speed = 100;
+  data->Megsize = 60;
+  data->Reload_time = 1.0f;
+  gun->bullet = data;
+  step(1, 0.2);
+  data->Speed = 120;  // an upgrade loaded after the start
+  data->Megsize = 3;
+  step(1, 0.2);
+  ASSERT_EQ(gun->b_count, 2.0f);
+  EXPECT_NEAR(gun->b->velocity().z, 240.0f, 0.5f);
+  step(2, 0.2);
+  EXPECT_EQ(gun->b_count, 4.0f) << "the data's magazine of 3 gives 4 shots";
+  step(3, 0.2);
+  EXPECT_EQ(gun->b_count, 4.0f) << "no shot while reloading";
+  step(5, 0.2);
+  EXPECT_LT(gun->b_count, 4.0f) << "the data's 1 s reload, not the gun's own 5 s";
+}
+
 }  // namespace
 }  // namespace rs::testing
