@@ -25,7 +25,10 @@ TEST_F(MenuRun, FreshMenuGrantsTheFirstHelicopterAndOpensOnlyLevelOne) {
                                             {"screen_open", false}}));
 }
 
-TEST_F(MenuRun, MissionsThenPlayStartsTheChosenUnlockedLevel) {
+class MenuRunByDevice : public MenuRun, public ::testing::WithParamInterface<const char*> {};
+
+// The same trip by keyboard, by the pad's focus alone and by mouse clicks.
+TEST_P(MenuRunByDevice, MissionsThenPlayStartsTheChosenUnlockedLevel) {
   {
     // Level 1 won before: level 2 is open and is the one the mission panel picks.
     SqlitePreferences store(dir_ / "data");
@@ -33,11 +36,7 @@ TEST_F(MenuRun, MissionsThenPlayStartsTheChosenUnlockedLevel) {
     store.setInt("game_start", 1);
     ASSERT_TRUE(store.flush());
   }
-  const std::string input = R"({"events": [
-      {"at": 0.2, "type": "key_down", "key": "Return"},
-      {"at": 0.3, "type": "key_up", "key": "Return"},
-      {"at": 0.6, "type": "key_down", "key": "Return"},
-      {"at": 0.7, "type": "key_up", "key": "Return"}]})";
+  const std::string input = GetParam();
   const std::string args = "--scene 0 --seed 1 --data-dir " + (dir_ / "data").string();
   const nlohmann::json onPanel = play(args + " --frames 30", input);
   ASSERT_FALSE(onPanel.is_discarded());
@@ -50,6 +49,32 @@ TEST_F(MenuRun, MissionsThenPlayStartsTheChosenUnlockedLevel) {
   EXPECT_EQ(inLevel["scene"], "Level2");
   EXPECT_TRUE(inLevel["menu"].is_null());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Devices, MenuRunByDevice,
+    ::testing::Values(
+        // Return on MISSIONS, Return on PLAY.
+        R"({"events": [
+            {"at": 0.2, "type": "key_down", "key": "Return"},
+            {"at": 0.3, "type": "key_up", "key": "Return"},
+            {"at": 0.6, "type": "key_down", "key": "Return"},
+            {"at": 0.7, "type": "key_up", "key": "Return"}]})",
+        // The first press shows the focus on MISSIONS; A; right onto PLAY; A.
+        R"({"events": [
+            {"at": 0.2, "type": "gamepad_down", "button": "dpdown"},
+            {"at": 0.25, "type": "gamepad_up", "button": "dpdown"},
+            {"at": 0.4, "type": "gamepad_down", "button": "a"},
+            {"at": 0.45, "type": "gamepad_up", "button": "a"},
+            {"at": 0.6, "type": "gamepad_down", "button": "dpright"},
+            {"at": 0.65, "type": "gamepad_up", "button": "dpright"},
+            {"at": 0.8, "type": "gamepad_down", "button": "a"},
+            {"at": 0.85, "type": "gamepad_up", "button": "a"}]})",
+        // Clicks on MISSIONS and PLAY (pixels from the bottom left of 1280x720).
+        R"({"events": [
+            {"at": 0.2, "type": "pointer_down", "x": 1110, "y": 530, "button": 0},
+            {"at": 0.3, "type": "pointer_up", "x": 1110, "y": 530, "button": 0},
+            {"at": 0.6, "type": "pointer_down", "x": 1040, "y": 200, "button": 0},
+            {"at": 0.7, "type": "pointer_up", "x": 1040, "y": 200, "button": 0}]})"));
 
 }  // namespace
 }  // namespace rs::test

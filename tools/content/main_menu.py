@@ -106,12 +106,6 @@ main_panel = {"name": "Main Panel", "components": {"RectTransform": full}, "chil
         text("Turn Caption", "TURN RATE", -70, 30, 150, 32, size=22, color="#9fb4c8ff"),
         {"name": "Trunrate", "components": {"RectTransform": rt(80, 30, 120, 32), "Text": {"text": "", "fontSize": 26}}},
         {"name": "Desicrption", "components": {"RectTransform": rt(0, -100, 300, 180), "Text": {"text": "", "fontSize": 22, "color": "#dfe8f2ff"}}}]),
-    {"name": "Previous", "components": {"RectTransform": rt(-170, -230, 70, 70),
-        "Image": {"sprite": "Arrow Left", "color": "#f2f5faff"},
-        "Button": {"normalColor": "#f2f5faff", "highlightedColor": "#ffd27aff", "key": "left", "onClick": [ui("DOWN")]}}},
-    {"name": "Next", "components": {"RectTransform": rt(210, -230, 70, 70),
-        "Image": {"sprite": "Arrow Right", "color": "#f2f5faff"},
-        "Button": {"normalColor": "#f2f5faff", "highlightedColor": "#ffd27aff", "key": "right", "onClick": [ui("UP")]}}},
     button("Missions", "MISSIONS", 470, 170, 320, 76, "return",
            [ui("MessionButton"), call("Level List", "LevelSelectionLogic", "check")]),
     button("Hangar", "HANGAR", 470, 80, 320, 76, "h",
@@ -122,6 +116,13 @@ main_panel = {"name": "Main Panel", "components": {"RectTransform": full}, "chil
            [call("Screens", "gameobj", "Store_workshopo_button", {"template": "templates/menu/Workshop.json"})]),
     button("Options", "OPTIONS", 470, -100, 320, 76, "o", [ui("OptionButton")]),
     button("Exit", "EXIT", 470, -190, 320, 76, "x", [ui("ExitButton")]),
+    # After the buttons: the pad's first press lands on the first usable button.
+    {"name": "Previous", "components": {"RectTransform": rt(-170, -230, 70, 70),
+        "Image": {"sprite": "Arrow Left", "color": "#f2f5faff"},
+        "Button": {"normalColor": "#f2f5faff", "highlightedColor": "#ffd27aff", "key": "left", "onClick": [ui("DOWN")]}}},
+    {"name": "Next", "components": {"RectTransform": rt(210, -230, 70, 70),
+        "Image": {"sprite": "Arrow Right", "color": "#f2f5faff"},
+        "Button": {"normalColor": "#f2f5faff", "highlightedColor": "#ffd27aff", "key": "right", "onClick": [ui("UP")]}}},
 ]}
 
 mission_panel = {"name": "Mission Panel", "active": False, "components": {"RectTransform": full}, "children": [
