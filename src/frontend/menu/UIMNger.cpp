@@ -4,13 +4,13 @@
 
 #include "economy/KeyTable.h"
 #include "economy/PrefKeys.h"
+#include "frontend/BackKey.h"
 #include "frontend/menu/ScreenOpen.h"
 #include "platform/app/AppServices.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Entity.h"
 #include "platform/core/World.h"
-#include "platform/input/Input.h"
 #include "platform/prefs/Preferences.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -231,10 +231,7 @@ void UIMNger::BackButton() {
 
 void UIMNger::lateUpdate() {
   if (!current()) instance = this;
-  const Input* input = services().input;
-  if (!input) return;
-  const bool back = input->getKeyDown(Key::Escape) || input->getButtonDown(GamepadButton::B);
-  if (!back) return;
+  if (!backKeyPressed(services().input)) return;
   const bool missions = shown(MissionPanel);
   const bool options = shown(OpionPanel);
   if (!missions && !options) {
@@ -308,14 +305,22 @@ const char* UIMNger::openPanel() const {
 
 Entity* UIMNger::modelOf(std::int32_t code) const {
   switch (code) {
-    case 2: return gazzel.get();
-    case 3: return warsong.get();
-    case 4: return bomer.get();
-    case 5: return cobra.get();
-    case 6: return mi.get();
-    case 7: return AttackHeli.get();
-    case 8: return Apachii.get();
-    default: return nullptr;
+    case 2:
+      return gazzel.get();
+    case 3:
+      return warsong.get();
+    case 4:
+      return bomer.get();
+    case 5:
+      return cobra.get();
+    case 6:
+      return mi.get();
+    case 7:
+      return AttackHeli.get();
+    case 8:
+      return Apachii.get();
+    default:
+      return nullptr;
   }
 }
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "frontend/BackKey.h"
 #include "frontend/menu/MenuCanvas.h"
 #include "frontend/menu/ScreenOpen.h"
 #include "platform/app/AppServices.h"
@@ -29,13 +30,17 @@ std::string upper(std::string_view s) {
   return out;
 }
 
-std::string keyText(Key key) { return key == Key::None ? std::string(kUnbound) : upper(keyName(key)); }
+std::string keyText(Key key) {
+  return key == Key::None ? std::string(kUnbound) : upper(keyName(key));
+}
 
 std::string padText(const std::optional<GamepadButton>& pad) {
   return pad ? upper(gamepadButtonName(*pad)) : std::string(kUnbound);
 }
 
-std::string percent(float v) { return std::to_string(static_cast<int>(std::lround(v * 100.0f))) + "%"; }
+std::string percent(float v) {
+  return std::to_string(static_cast<int>(std::lround(v * 100.0f))) + "%";
+}
 
 std::string decimal(float v, int places) {
   char buffer[32];
@@ -51,7 +56,8 @@ void setText(const Ref<Label>& label, const std::string& text) {
 
 // Keeps a stepped value on its grid, so ten steps of 0.1 land on 1 and not 0.9999.
 float stepped(float value, float step, float min, float max) {
-  const float grid = std::abs(step) > 0.0f ? std::round(value / std::abs(step)) * std::abs(step) : value;
+  const float grid =
+      std::abs(step) > 0.0f ? std::round(value / std::abs(step)) * std::abs(step) : value;
   return std::clamp(grid + step, min, max);
 }
 
@@ -111,7 +117,8 @@ void SettingsScreen::Open() {
   }
   resolutions_.assign(1, std::string(kDesktopResolution));
   for (const Resolution& r : commonResolutions()) resolutions_.push_back(resolutionName(r));
-  if (std::find(resolutions_.begin(), resolutions_.end(), display_.resolution) == resolutions_.end()) {
+  if (std::find(resolutions_.begin(), resolutions_.end(), display_.resolution) ==
+      resolutions_.end()) {
     resolutions_.push_back(display_.resolution);
   }
   capturing_.reset();
@@ -141,9 +148,7 @@ void SettingsScreen::update() {
   if (!capturing_) {
     // Backing out of the screen waits a frame, so the menu under it does not see the same
     // back key and leave its own panel too.
-    if (input->getKeyDown(Key::Escape) || input->getButtonDown(GamepadButton::B)) {
-      closeNextFrame_ = true;
-    }
+    if (backKeyPressed(input)) closeNextFrame_ = true;
     return;
   }
   // The press that started the rebind (Return, a click, pad A) belongs to that frame.
@@ -220,7 +225,8 @@ void SettingsScreen::ResetBindings() {
 
 void SettingsScreen::stepTilt(float sensitivity, float deadZone) {
   if (sensitivity != 0.0f) {
-    tilt_.sensitivity = stepped(tilt_.sensitivity, sensitivity, kMinTiltSensitivity, kMaxTiltSensitivity);
+    tilt_.sensitivity =
+        stepped(tilt_.sensitivity, sensitivity, kMinTiltSensitivity, kMaxTiltSensitivity);
   }
   if (deadZone != 0.0f) tilt_.deadZone = stepped(tilt_.deadZone, deadZone, 0.0f, kMaxTiltDeadZone);
   if (Input* input = services().input) input->setTiltTuning(tilt_);
@@ -262,7 +268,8 @@ void SettingsScreen::stepResolution(int step) {
   auto it = std::find(resolutions_.begin(), resolutions_.end(), display_.resolution);
   const int count = static_cast<int>(resolutions_.size());
   const int at = it == resolutions_.end() ? 0 : static_cast<int>(it - resolutions_.begin());
-  display_.resolution = resolutions_[static_cast<std::size_t>(((at + step) % count + count) % count)];
+  display_.resolution =
+      resolutions_[static_cast<std::size_t>(((at + step) % count + count) % count)];
   applyDisplay();
 }
 

@@ -3,7 +3,7 @@
 #include "economy/CurrencyController.h"
 #include "frontend/menu/MenuCanvas.h"
 #include "frontend/menu/ScreenSpawner.h"
-#include "frontend/store/BackKey.h"
+#include "frontend/BackKey.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Entity.h"
 #include "platform/core/World.h"

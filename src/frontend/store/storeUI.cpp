@@ -9,7 +9,7 @@
 #include "frontend/menu/MenuCanvas.h"
 #include "frontend/menu/ScreenOpen.h"
 #include "frontend/menu/ScreenSpawner.h"
-#include "frontend/store/BackKey.h"
+#include "frontend/BackKey.h"
 #include "frontend/store/shop_dialog.h"
 #include "platform/core/Entity.h"
 #include "platform/core/World.h"

@@ -4,6 +4,7 @@
 
 #include "economy/CurrencyController.h"
 #include "economy/KeyTable.h"
+#include "frontend/BackKey.h"
 #include "frontend/menu/HeliRoster.h"
 #include "frontend/menu/MenuCanvas.h"
 #include "frontend/menu/ScreenOpen.h"
@@ -13,7 +14,6 @@
 #include "platform/core/NumberText.h"
 #include "platform/core/Services.h"
 #include "platform/core/World.h"
-#include "platform/input/Input.h"
 #include "platform/prefs/Preferences.h"
 #include "platform/ui/UiCanvas.h"
 #include "player/ShowEntity.h"
@@ -31,8 +31,15 @@ using workshop::Item;
 constexpr int kTypeClip[workshop::kTypes] = {0, 1, 1, 2, 4, 3, 3};
 
 // Category buttons.
-enum : std::size_t { kRocketsButton, kGunButton, kDoubleMissileButton, kDoubleGunButton,
-                     kMissileButton, kBombsButton, kCategoryButtons };
+enum : std::size_t {
+  kRocketsButton,
+  kGunButton,
+  kDoubleMissileButton,
+  kDoubleGunButton,
+  kMissileButton,
+  kBombsButton,
+  kCategoryButtons
+};
 
 void setText(const Ref<Label>& label, std::string text) {
   if (label) label->text = std::move(text);
@@ -77,10 +84,7 @@ void workshopui::update() {
 // hook, still sees this screen open and leaves the key to it.
 void workshopui::lateUpdate() {
   if (leaving_ || shop_dialog::showing) return;  // the exchange over it takes the key
-  const Input* input = services().input;
-  if (input && (input->getKeyDown(Key::Escape) || input->getButtonDown(GamepadButton::B))) {
-    back();
-  }
+  if (backKeyPressed(services().input)) back();
 }
 
 void workshopui::fillTable() {
@@ -110,8 +114,8 @@ void workshopui::showModel() {
   if (known) {
     if (Sound* sound = Sound::Instance.get()) sound->Play(kTypeClip[k]);
   }
-  const bool hasModel = known && static_cast<std::size_t>(k) < Wheli.size() &&
-                        Wheli[static_cast<std::size_t>(k)];
+  const bool hasModel =
+      known && static_cast<std::size_t>(k) < Wheli.size() && Wheli[static_cast<std::size_t>(k)];
   showCategoryButtons(hasModel ? k : -1);
 }
 
@@ -258,8 +262,7 @@ void workshopui::showItem(int i) {
   if (!gun || !workshop::offered(*it, k)) return;
   setText(Gprice, std::to_string(workshop::price(*it, base, k)));
   const Preferences* prefs = services().prefs;
-  const bool bought =
-      prefs && prefs->getInt(keys::boolKey(workshop::flagNumber(*it, k)), 0) == 1;
+  const bool bought = prefs && prefs->getInt(keys::boolKey(workshop::flagNumber(*it, k)), 0) == 1;
   show(Buy_Button, !bought);
   show(purchased, bought);
 }
