@@ -1,9 +1,9 @@
 #include "frontend/store/shop_dialog.h"
 
 #include "economy/CurrencyController.h"
+#include "frontend/BackKey.h"
 #include "frontend/menu/MenuCanvas.h"
 #include "frontend/menu/ScreenSpawner.h"
-#include "frontend/BackKey.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/core/Entity.h"
 #include "platform/core/World.h"
@@ -13,6 +13,7 @@ namespace rs {
 void shop_dialog::awake() { showing = this; }
 
 void shop_dialog::start() {
+  screenUnder_ = ison;
   ison = true;
   pauseAudio(true);
   if (ScreenSpawner::counter == kExchangePage) {
@@ -51,7 +52,8 @@ void shop_dialog::Cashshop() {
 }
 
 void shop_dialog::Back() {
-  ison = false;
+  // A hangar or workshop under the exchange is still open and keeps the back key.
+  ison = screenUnder_;
   pauseAudio(false);
   world().time().setTimeScale(1.0f);
   if (closing_) return;

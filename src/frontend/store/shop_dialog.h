@@ -37,6 +37,7 @@ class shop_dialog : public Component, public ScreenOpen {
   void pauseAudio(bool paused) const;
 
   bool closing_ = false;
+  bool screenUnder_ = false;  // another screen was open when this one came up
 };
 
 }  // namespace rs

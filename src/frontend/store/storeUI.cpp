@@ -65,8 +65,6 @@ void storeUI::start() {
 }
 
 void storeUI::update() {
-  // An exchange closing over the hangar clears the flag while the hangar is still up.
-  if (!leaving_) ScreenOpen::ison = true;
   // Under the exchange the hangar's widgets sleep: its keys must not buy or browse unseen.
   if (UiCanvas* canvas = getComponent<UiCanvas>()) canvas->setEnabled(!shop_dialog::showing);
 }

@@ -74,8 +74,6 @@ void workshopui::start() {
 
 void workshopui::update() {
   if (!instance) instance = this;
-  // An exchange closing over the workshop clears the flag while the workshop is still up.
-  if (!leaving_) ScreenOpen::ison = true;
   // Under the exchange the workshop's widgets sleep: its keys must not buy unseen.
   if (UiCanvas* canvas = getComponent<UiCanvas>()) canvas->setEnabled(!shop_dialog::showing);
 }
