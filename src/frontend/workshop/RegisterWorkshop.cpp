@@ -1,6 +1,5 @@
 #include "frontend/workshop/RegisterWorkshop.h"
 
-#include "frontend/workshop/ShowroomRoster.h"
 #include "frontend/workshop/workshopui.h"
 #include "platform/core/Entity.h"
 #include "platform/core/Registry.h"
@@ -88,7 +87,6 @@ void registerWorkshop(Registry& registry) {
       .operation("rooster2", &workshopui::rooster2)
       .operation("buy", &workshopui::buy)
       .operation("back", &workshopui::back);
-  registry.add<ShowroomRoster>("ShowroomRoster");
 }
 
 }  // namespace rs
