@@ -19,6 +19,11 @@ const HitRecord* aimHit() {
   return &ray->hit;
 }
 
+// Rockets lock onto, and aim at the centre of, enemies only.
+bool onEnemy(const HitRecord& hit) {
+  return hit.collider->compareTag("E") || hit.collider->compareTag("E1");
+}
+
 }  // namespace
 
 std::string Roket::contentProblem() const {
@@ -64,7 +69,7 @@ void Roket::lockOn() {
       Distanceobj <= kLockDistance && AngleValue(target, transform()) <= kLockAngle;
   if (!inReach) {
     aim_check = false;
-  } else if (hit->collider->compareTag("E") || hit->collider->compareTag("E1")) {
+  } else if (onEnemy(*hit)) {
     aim_check = true;
   }
   // In reach but not an enemy (the ground, a wall): the lock keeps what it was.
@@ -83,8 +88,8 @@ Vec3 Roket::launchDirection() const {
   if (const HitRecord* hit = aimHit()) {
     // A lock kept while the ray slid onto the ground must not send the rockets to the
     // ground's own origin: only an enemy under the ray is aimed at its centre.
-    const bool onEnemy = hit->collider->compareTag("E") || hit->collider->compareTag("E1");
-    const Vec3 aim = aim_check && onEnemy ? hit->transform->transform().position() : hit->point;
+    const Vec3 aim =
+        aim_check && onEnemy(*hit) ? hit->transform->transform().position() : hit->point;
     return normalizedOrZero(aim - transform().position());
   }
   return BarrelEnd->transform().right();
