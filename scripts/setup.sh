@@ -6,7 +6,7 @@ packages=(
   build-essential cmake ninja-build ccache pkg-config
   libsdl2-dev libepoxy-dev libglm-dev libbullet-dev libopenal-dev
   libsqlite3-dev libsodium-dev nlohmann-json3-dev libstb-dev fonts-dejavu-core
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev librecast-dev
   clang libclang-rt-14-dev clang-tidy
   xvfb xauth libgl1-mesa-dri libegl1 libgl1
 )

@@ -13,6 +13,7 @@
 #include "platform/core/Registry.h"
 #include "platform/physics/RegisterPhysics.h"
 #include "platform/render/RegisterRender.h"
+#include "platform/nav/RegisterNav.h"
 #include "platform/scene/ContentLibrary.h"
 #include "platform/scene/RegisterScene.h"
 #include "platform/ui/RegisterUi.h"
@@ -29,6 +30,7 @@ void registerGame(Registry& registry) {
   registerRender(registry);
   registerAudio(registry);
   registerUi(registry);
+  registerNav(registry);
   registerAds(registry);
   registerScene(registry);
   registerAircraft(registry);

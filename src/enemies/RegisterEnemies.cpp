@@ -1,6 +1,10 @@
 #include "enemies/RegisterEnemies.h"
 
 #include "enemies/EnemyShot.h"
+#include "enemies/aircraft/RegisterAirRaids.h"
+#include "enemies/helis/RegisterHelis.h"
+#include "enemies/patrol/RegisterPatrol.h"
+#include "enemies/spawners/RegisterSpawners.h"
 #include "enemies/sites/RegisterSites.h"
 #include "enemies/turrets/RegisterTurrets.h"
 #include "enemies/vehicles/RegisterVehicles.h"
@@ -14,6 +18,10 @@ void registerEnemies(Registry& registry) {
   registerTurrets(registry);
   registerSites(registry);
   registerVehicles(registry);
+  registerHelis(registry);
+  registerSpawners(registry);
+  registerPatrol(registry);
+  registerAirRaids(registry);
 }
 
 }  // namespace rs

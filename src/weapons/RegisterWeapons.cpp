@@ -15,6 +15,7 @@
 #include "weapons/csGunBullet.h"
 #include "weapons/guided/RegisterGuided.h"
 #include "weapons/helita.h"
+#include "weapons/launchers/RegisterLaunchers.h"
 #include "weapons/targets/RegisterTargets.h"
 
 namespace rs {
@@ -162,6 +163,7 @@ void registerWeapons(Registry& registry) {
   registerTargets(registry);
   registerBombs(registry);
   registerGuided(registry);
+  registerLaunchers(registry);
 }
 
 }  // namespace rs

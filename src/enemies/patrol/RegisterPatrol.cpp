@@ -1,0 +1,12 @@
+#include "enemies/patrol/RegisterPatrol.h"
+
+#include "platform/core/Entity.h"  // before Registry.h, which needs the complete classes
+#include "platform/core/Registry.h"
+
+namespace rs {
+
+void registerPatrol(Registry& registry) {
+  (void)registry;
+}
+
+}  // namespace rs

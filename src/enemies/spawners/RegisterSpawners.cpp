@@ -1,0 +1,12 @@
+#include "enemies/spawners/RegisterSpawners.h"
+
+#include "platform/core/Entity.h"  // before Registry.h, which needs the complete classes
+#include "platform/core/Registry.h"
+
+namespace rs {
+
+void registerSpawners(Registry& registry) {
+  (void)registry;
+}
+
+}  // namespace rs
