@@ -62,13 +62,15 @@ class ContentSceneManager::Job : public SceneLoad {
   void read(const ContentFiles& files, const std::string& path) {
     set_.gather(files, path, errors_, [this](std::size_t done, std::size_t known) {
       const float p = kReadProgress * static_cast<float>(done) / static_cast<float>(known);
-      // Never backwards: new files found along the way raise the total.
+      // Never backwards: new files found along the way raise the total. The last file
+      // read stops short of the mark, which only the finished read may show.
       if (p > progress_.load(std::memory_order_relaxed)) {
-        progress_.store(std::min(p, kReadProgress), std::memory_order_release);
+        progress_.store(std::min(p, kReadProgress * 0.99f), std::memory_order_release);
       }
     });
-    progress_.store(kReadProgress, std::memory_order_release);
+    // Read first, then the mark: whoever sees the mark may place the scene at once.
     read_.store(true, std::memory_order_release);
+    progress_.store(kReadProgress, std::memory_order_release);
   }
 
   int index_;
