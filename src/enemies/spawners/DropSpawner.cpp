@@ -18,13 +18,20 @@ void spawner::start() {
 Sequence spawner::dropForever() {
   for (;;) {
     co_await WaitSeconds(spawnTime);
-    dropBomb();
+    dropNow();
     // A frame between drops, so a spawnTime of 0 cannot stall the frame.
     co_await WaitFrame();
   }
 }
 
-void spawner::dropBomb() {
+void spawner::dropBomb() { startSequence(dropAfterWait()); }
+
+Sequence spawner::dropAfterWait() {
+  co_await WaitSeconds(spawnTime);
+  dropNow();
+}
+
+void spawner::dropNow() {
   const Entity* source = ObjectToSpawn.get();
   if (!source) return;
   const int x = random().range(kMinX, kMaxX);

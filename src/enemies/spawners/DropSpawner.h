@@ -21,11 +21,13 @@ class spawner : public Component {
 
   void start() override;
 
-  // Drops one copy at once.
+  // Drops one copy `spawnTime` seconds from now.
   void dropBomb();
 
  private:
   Sequence dropForever();
+  Sequence dropAfterWait();
+  void dropNow();
 };
 
 }  // namespace rs

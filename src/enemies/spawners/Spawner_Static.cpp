@@ -21,7 +21,10 @@ std::string Spawner_Static::setupProblem() const {
              "') has no spawn point in Spwan_transform";
     }
   }
-  if (!any) return "no templates to spawn (Obj_tospwan is empty)";
+  if (!any) {
+    return Obj_tospwan.empty() ? "no templates to spawn (Obj_tospwan is empty)"
+                               : "no templates to spawn (every slot of Obj_tospwan is empty)";
+  }
   return {};
 }
 

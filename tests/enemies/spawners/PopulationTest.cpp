@@ -98,6 +98,23 @@ TEST_F(Population, DropsOverTheFixedStretchForEver) {
   }
 }
 
+TEST_F(Population, ABoundDropComesItsIntervalAfterTheCallBesideTheEndlessOnes) {
+  Entity& root = world.createEntity("Dropper");
+  spawner& drop = root.addComponent<spawner>();
+  drop.ObjectToSpawn = &unitTemplate("Crate");
+  drop.spawnTime = 3.0f;
+  seconds(1.0f);
+  drop.dropBomb();
+  step();
+  EXPECT_TRUE(units().empty()) << "not at once";
+  seconds(2.5f);  // 3.5: the endless drop only
+  EXPECT_EQ(units().size(), 1u);
+  seconds(1.0f);  // 4.5: the bound one, 3 s after its call
+  EXPECT_EQ(units().size(), 2u);
+  seconds(1.3f);  // 5.8: nothing more until the endless one at 6
+  EXPECT_EQ(units().size(), 2u);
+}
+
 TEST_F(Population, SoldiersComeAtEachPointInTurnOnCallAndOnSpace) {
   Entity& root = world.createEntity("Barracks");
   swapaner& s = root.addComponent<swapaner>();
