@@ -58,10 +58,7 @@ void registerScriptedFlights(Registry& registry) {
       .field("activeFlag1", &SetFlyFlag::activeFlag1)
       .field("f16_carrier", &SetFlyFlag::f16_carrier, MaxItems{32})
       .operation("Setstarttime", &SetFlyFlag::Setstarttime)
-      .check([](const SetFlyFlag& flag) -> std::string {
-        if (!flag.mplayer && flag.tag.empty()) return "nothing to watch: set mplayer or tag";
-        return {};
-      });
+      .check(&SetFlyFlag::setupProblem);
   registry.add<SetFlyF16_Carrier>("SetFlyF16_Carrier")
       .field("setTime", &SetFlyF16_Carrier::setTime)
       .field("setFlag", &SetFlyF16_Carrier::setFlag)

@@ -1,9 +1,22 @@
 #include "enemies/spawners/SetFlyFlag.h"
 
+#include "enemies/spawners/SetFlyF16_Carrier.h"
 #include "platform/core/Entity.h"
 #include "platform/core/World.h"
 
 namespace rs {
+
+std::string SetFlyFlag::setupProblem() const {
+  if (!mplayer && tag.empty()) return "nothing to watch: set mplayer or tag";
+  for (std::size_t idx = 0; idx < f16_carrier.size(); ++idx) {
+    const Entity* jet = f16_carrier[idx].get();
+    if (jet && !jet->getComponent<SetFlyF16_Carrier>()) {
+      return "jet " + std::to_string(idx) + " ('" + jet->name() +
+             "') has no SetFlyF16_Carrier to take off with";
+    }
+  }
+  return {};
+}
 
 void SetFlyFlag::start() {
   myTransform = &entity();

@@ -28,6 +28,9 @@ class SetFlyFlag : public Component {
   // Schedules the take-off of jet `idx`: 4 s x idx from now.
   void Setstarttime(int idx);
 
+  // Nothing to watch, or a listed jet that could not take off; "" when all is set.
+  std::string setupProblem() const;
+
  private:
   Sequence SetFly(int idx);
 

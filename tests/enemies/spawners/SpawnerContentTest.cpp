@@ -31,7 +31,9 @@ TEST(SpawnerContent, SpawnersWithNothingToSpawnOrNowhereToPutItAreReportedWhereT
          "    \"Obj_tospwan\": [\"Jeep\"], \"Spwan_transform\": [\"Point\"]}}},\n"
          "  {\"name\": \"Crowd\", \"components\": {\"Spawner\": {\"Objectman\": \"Point\"}}},\n"
          "  {\"name\": \"Barracks\", \"components\": {\"swapaner\": {\"soldier\": \"Jeep\"}}},\n"
-         "  {\"name\": \"Alarm\", \"components\": {\"SetFlyFlag\": {}}}\n"
+         "  {\"name\": \"Alarm\", \"components\": {\"SetFlyFlag\": {}}},\n"
+         "  {\"name\": \"Deck Alarm\", \"components\": {\"SetFlyFlag\": {\n"
+         "    \"tag\": \"P\", \"f16_carrier\": [\"Jeep\"]}}}\n"
          "]}\n";
   std::vector<std::string> errors;
   EXPECT_FALSE(validateContent(spawnersRegistry(), root.string(), errors));
@@ -47,7 +49,8 @@ TEST(SpawnerContent, SpawnersWithNothingToSpawnOrNowhereToPutItAreReportedWhereT
   EXPECT_TRUE(listed("pier.json:9:", "'Crowd', Spawner: the template 'Point' has no tag"));
   EXPECT_TRUE(listed("pier.json:10:", "'Barracks', swapaner: no spawn points"));
   EXPECT_TRUE(listed("pier.json:11:", "'Alarm', SetFlyFlag: nothing to watch"));
-  EXPECT_EQ(errors.size(), 5u);
+  EXPECT_TRUE(listed("pier.json:12:", "'Deck Alarm', SetFlyFlag: jet 0 ('Jeep') has no SetFlyF16"));
+  EXPECT_EQ(errors.size(), 6u);
 }
 
 }  // namespace
