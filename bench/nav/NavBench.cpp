@@ -1,36 +1,42 @@
 // The navigation mesh under load.
 //
 // BuildMap: the mesh of a whole map or of the region a level's surface covers, built from
-// the map's own terrain (generated from its seed as the map file says) and, on the Sea maps,
-// the sea's solid box. The whole map is 2000 x 2000; a surface that big is built with cells
-// of 2000 / 1024 = 1.95 whatever it asks for. Snow has the default land (160 high, no sea):
-// the tallest height range of the maps, all of which are 2000 across.
+// the map's own terrain (generated from its seed as the map file says) and, on Sea, the sea's
+// solid box. Every map is 2000 x 2000 with a 129 x 129 height field, so the largest build is
+// a whole map; a surface that big is built with cells of 2000 / 1024 = 1.95 whatever it asks
+// for. Sea (content/maps/Sea.json, the range's map) is a low island; Snow
+// (content/maps/Snow.json) has the default land: open, 160 high, no sea, the most ground.
 //   build_ms: one build: gathering the triangles, Recast and Detour.
+//   on_mesh, reached: of 64 points on a grid over the region, those on the mesh and those a
+//   walker from the middle gets to; the rest are sea or too steep. A mesh cut into pieces
+//   shows as reached far below on_mesh.
 //
 // Walkers: 200 movers walk four-point loops on 300 x 300 flat ground between 40 pillars,
 // each planning a path at every waypoint. Warm-up 30 s of game time, then frames of 0.02 s.
 //   us per iteration: one whole frame (the world's bookkeeping for 200 entities included).
 //   allocs_per_frame: heap allocations in the measured frames (the goal is 0; path queries
-//   run in the measured frames: about 10 walkers reach a waypoint each second).
+//   run in the measured frames: arrivals counts the waypoints reached, each one a new plan).
 //   walking: walkers on their way at the end. A loop corner that falls inside a pillar is
 //   skipped with one log line of its walker (log_lines: those and the surface's line).
 //
-// Release build, 2026-12-24, 2 cores shared with other jobs (a full build ran beside it):
-//   case                          build_ms   polygons
-//   Sea, whole map (cell 1.95)      775       5136
-//   Sea, 400 x 400, cell 0.5        538        254
-//   Sea, 400 x 400, cell 1.0        197        252
-//   Snow, whole map (cell 1.95)     745      10653
-//   Snow, 400 x 400, cell 0.5       382        264
-//   200 walkers: 65 us per frame, 0 allocations per frame.
-// Nearly all of a build is Recast's own work (the release and debug builds of the game take
-// the same time). Before the mesh was built in tiles of 64 cells, the 400-wide region took
-// 1.2 to 1.7 s, two thirds of it spent on the surface heights of a few very large polygons.
+// Release build, 2027-01-04, 15 cores shared with other jobs; whole process peak 13 MB:
+//   case                          build_ms   polygons   on_mesh   reached
+//   Sea, whole map (cell 1.95)      190        435        15        15
+//   Sea, 400 x 400, cell 0.5        153        253        64        64
+//   Sea, 400 x 400, cell 1.0         43        151        64        64
+//   Snow, whole map (cell 1.95)     361       1511        53        50
+//   Snow, 400 x 400, cell 0.5        95        237        45        41
+//   200 walkers: 35 us per frame, 0 allocations per frame, 886 arrivals in 2000 frames.
+// Nearly all of a build is Recast's own work. Cells of 0.98 (a limit of 2048 per side) take
+// the whole of Snow to 850 ms for no better reach. Before the mesh was built in tiles of 64
+// cells, the 400-wide region took over a second, most of it on the surface heights of a few
+// very large polygons.
 
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -97,7 +103,46 @@ MapCase seaMap() {
   return {"Sea", shape, 11, true};
 }
 
-MapCase snowMap() { return {"Snow", TerrainShape{}, 71, false}; }
+MapCase snowMap() { return {"Snow", TerrainShape{}, 41, false}; }
+
+// Of an 8 x 8 grid of points over the region, those on the mesh and those a path from the
+// mesh point nearest the centre reaches: a mesh cut into pieces shows here.
+void countReachable(const NavMesh& mesh, const HeightField& field, float side,
+                    benchmark::State& state) {
+  const Vec3 reach(4.0f, 20.0f, 4.0f);
+  auto ground = [&](float x, float z) {
+    return Vec3(x, field.sample(x + 1000.0f, z + 1000.0f), z);
+  };
+  std::optional<NavPoint> centre;
+  for (float r = 0.0f; !centre && r < 0.5f * side; r += 10.0f) centre = mesh.nearest(ground(r, r), reach);
+  int onMesh = 0;
+  int reached = 0;
+  NavPath path;
+  for (int i = 0; i < 8; ++i) {
+    for (int j = 0; j < 8; ++j) {
+      const float x = (static_cast<float>(i) + 0.5f) / 8.0f * side - 0.5f * side;
+      const float z = (static_cast<float>(j) + 0.5f) / 8.0f * side - 0.5f * side;
+      const auto p = mesh.nearest(ground(x, z), reach);
+      if (!p) continue;
+      ++onMesh;
+      // A long way is planned in legs: follow the legs as a walker would.
+      NavPoint from = *centre;
+      for (int leg = 0; leg < 64; ++leg) {
+        const NavPathResult r = mesh.findPath(from, *p, path);
+        if (r == NavPathResult::Reached) {
+          ++reached;
+          break;
+        }
+        if (r != NavPathResult::Partial) break;
+        const auto end = mesh.nearest(path.corners[static_cast<std::size_t>(path.cornerCount - 1)], reach);
+        if (!end) break;
+        from = *end;
+      }
+    }
+  }
+  state.counters["on_mesh"] = onMesh;
+  state.counters["reached"] = reached;
+}
 
 // args: map (0 Sea, 1 Snow), region side (0: the whole map), cell size in tenths.
 void BM_BuildMap(benchmark::State& state) {
@@ -119,6 +164,7 @@ void BM_BuildMap(benchmark::State& state) {
   }
   state.counters["build_ms"] = ms / static_cast<double>(state.iterations());
   state.counters["polygons"] = surface.mesh().polygonCount();
+  countReachable(surface.mesh(), *field, side, state);
   state.SetLabel(map.name);
 }
 BENCHMARK(BM_BuildMap)
@@ -146,30 +192,39 @@ void BM_Walkers(benchmark::State& state) {
   surface.minHeight = -1.0f;  // dry ground at y = 0
   // Each walker loops round four corners of its own square (20 to 60 across), spread over
   // the field so that the loops cross pillars.
+  std::vector<NavMover*> movers;
   for (int i = 0; i < walkers; ++i) {
     const float cx = -110.0f + static_cast<float>((i * 37) % 220);
     const float cz = -110.0f + static_cast<float>((i * 53) % 220);
     const float r = 10.0f + static_cast<float>(i % 5) * 5.0f;
     auto& mover = w.at("Walker" + std::to_string(i), Vec3(cx - r, 0.0f, cz - r)).addComponent<NavMover>();
     mover.speed = 4.0f;
+    movers.push_back(&mover);
     const Vec3 corners[4] = {{cx - r, 0.0f, cz - r}, {cx + r, 0.0f, cz - r}, {cx + r, 0.0f, cz + r},
                              {cx - r, 0.0f, cz + r}};
     for (const Vec3& c : corners) mover.waypoints.push_back(&w.at("WP", c));
   }
   for (int i = 0; i < 1500; ++i) w.world->runFrame(0.02);  // warm-up: 30 s
 
+  std::vector<int> lastWaypoint;
+  for (const NavMover* m : movers) lastWaypoint.push_back(m->currentWaypoint());
+  std::int64_t arrivals = 0;
   const std::uint64_t before = bench::allocationCount();
   std::int64_t frames = 0;
   for (auto _ : state) {
     w.world->runFrame(0.02);
     ++frames;
+    for (std::size_t i = 0; i < movers.size(); ++i) {
+      const int now = movers[i]->currentWaypoint();
+      arrivals += now != lastWaypoint[i];
+      lastWaypoint[i] = now;
+    }
   }
   bench::reportAllocationsPerFrame(state, before, frames);
   int moving = 0;
-  for (Component* c : w.world->components()) {
-    if (auto* m = dynamic_cast<NavMover*>(c); m && m->hasPath()) ++moving;
-  }
+  for (const NavMover* m : movers) moving += m->hasPath();
   state.counters["walking"] = moving;
+  state.counters["arrivals"] = static_cast<double>(arrivals);
   state.counters["log_lines"] = static_cast<double>(w.world->log().lines().size());
 }
 BENCHMARK(BM_Walkers)->Arg(200)->Unit(benchmark::kMicrosecond)->Iterations(2000);

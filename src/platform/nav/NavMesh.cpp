@@ -54,6 +54,19 @@ void markBelow(rcHeightfield& solid, float minHeight) {
   }
 }
 
+// How much ground at the steepest walkable slope rises from one voxel column to the next,
+// with the rounding of both columns' heights.
+float slopeRise(const NavBuildSettings& s, float cellSize, float cellHeight) {
+  const float slope = glm::radians(std::clamp(s.maxSlope, 0.0f, 89.0f));
+  return cellSize * std::tan(slope) + 2.0f * cellHeight;
+}
+
+// A climb lower than the slope's rise would cut walkable hillsides into ledges, the more so
+// the coarser the cells. A wall as high as the walker is never a step.
+float effectiveClimb(const NavBuildSettings& s, float cellSize, float cellHeight) {
+  return std::max(s.maxClimb, std::min(slopeRise(s, cellSize, cellHeight), s.agentHeight));
+}
+
 NavBuildResult failed(NavBuildResult r, const char* why) {
   r.ok = false;
   r.polygons = 0;
@@ -108,8 +121,12 @@ struct TileData {
   const char* error = nullptr;
 };
 
+// `filterLedges`: take walkable spans off the tops of drops. Off where the cells are too
+// coarse for it: it also takes a hillside whose rise on both sides of a column adds up to more
+// than the climb, and the erosion by the walker's radius keeps walkers off those drops anyway.
 TileData buildTile(const NavGeometry& geometry, const std::vector<unsigned char>& areas,
-                   const rcConfig& base, const NavBuildSettings& s, int tx, int tz) {
+                   const rcConfig& base, const NavBuildSettings& s, bool filterLedges, int tx,
+                   int tz) {
   TileData out;
   rcConfig cfg = base;
   const float tileWorld = static_cast<float>(cfg.tileSize) * cfg.cs;
@@ -136,7 +153,7 @@ TileData buildTile(const NavGeometry& geometry, const std::vector<unsigned char>
     return out;
   }
   rcFilterLowHangingWalkableObstacles(&ctx, cfg.walkableClimb, *st.solid);
-  rcFilterLedgeSpans(&ctx, cfg.walkableHeight, cfg.walkableClimb, *st.solid);
+  if (filterLedges) rcFilterLedgeSpans(&ctx, cfg.walkableHeight, cfg.walkableClimb, *st.solid);
   rcFilterWalkableLowHeightSpans(&ctx, cfg.walkableHeight, *st.solid);
   markBelow(*st.solid, s.minHeight);
 
@@ -233,17 +250,23 @@ NavBuildResult NavMesh::build(const NavGeometry& geometry, const NavBuildSetting
 
   rcConfig cfg{};
   cfg.cs = std::max({s.cellSize, 0.01f, std::max(extent.x, extent.z) / kMaxCellsPerSide});
-  // Span heights have 13 bits: keep the whole height range in them.
-  cfg.ch = std::max(cfg.cs * 0.5f, extent.y / 8000.0f);
   result.cellSize = cfg.cs;
   cfg.walkableSlopeAngle = std::clamp(s.maxSlope, 0.0f, 89.0f);
+  // Fine enough that the asked climb is a few voxels high; span heights have 13 bits, so
+  // the whole height range must fit in them.
+  cfg.ch = std::max(std::min(cfg.cs * 0.5f, std::max(s.maxClimb, 0.05f) / 4.0f),
+                    extent.y / 8000.0f);
+  const float climb = effectiveClimb(s, cfg.cs, cfg.ch);
+  result.climb = climb;
   cfg.walkableHeight = std::max(3, static_cast<int>(std::ceil(s.agentHeight / cfg.ch)));
-  cfg.walkableClimb = std::max(0, static_cast<int>(std::floor(s.maxClimb / cfg.ch)));
+  cfg.walkableClimb = std::max(0, static_cast<int>(std::floor(climb / cfg.ch + 1e-3f)));
   cfg.walkableRadius = std::max(0, static_cast<int>(std::ceil(s.agentRadius / cfg.cs)));
   cfg.maxEdgeLen = static_cast<int>(12.0f / cfg.cs);
   cfg.maxSimplificationError = 1.3f;
-  cfg.minRegionArea = 8 * 8;
-  cfg.mergeRegionArea = 20 * 20;
+  // Islands smaller than 4 x 4 go; regions under 10 x 10 merge into their neighbours.
+  const float cellArea = cfg.cs * cfg.cs;
+  cfg.minRegionArea = std::max(1, static_cast<int>(std::ceil(16.0f / cellArea)));
+  cfg.mergeRegionArea = std::max(1, static_cast<int>(std::ceil(100.0f / cellArea)));
   cfg.maxVertsPerPoly = kVertsPerPoly;
   // The surface heights between polygon corners: sampled no finer than the ground's facets.
   cfg.detailSampleDist = std::max(cfg.cs * 6.0f, 3.0f);
@@ -284,10 +307,14 @@ NavBuildResult NavMesh::build(const NavGeometry& geometry, const NavBuildSetting
                             geometry.vertexCount(), geometry.triangles.data(),
                             geometry.triangleCount(), areas.data());
   }
+  NavBuildSettings tileSettings = s;
+  tileSettings.maxClimb = climb;
+  const float steepest = slopeRise(s, cfg.cs, cfg.ch);
+  const bool filterLedges = climb >= 2.0f * steepest - 2.0f * cfg.ch;
   int polygons = 0;
   for (int tz = 0; tz < tilesZ; ++tz) {
     for (int tx = 0; tx < tilesX; ++tx) {
-      TileData tile = buildTile(geometry, areas, cfg, s, tx, tz);
+      TileData tile = buildTile(geometry, areas, cfg, tileSettings, filterLedges, tx, tz);
       if (tile.error) {
         dtFree(tile.data);
         clear();

@@ -28,6 +28,7 @@ struct NavBuildResult {
   bool ok = false;
   int polygons = 0;
   float cellSize = 0.0f;  // the one used: coarser than asked when the region is too big
+  float climb = 0.0f;     // the step used: higher than asked where coarse cells need it
   std::string error;      // why it failed, when it did
 };
 

@@ -118,7 +118,11 @@ bool NavMover::plan(const Vec3& point) {
     return false;
   }
   const NavPathResult result = mesh.findPath(here_, *goal, path_);
-  if (result == NavPathResult::Unreachable || result == NavPathResult::Failed) {
+  // A search cut short that got no further than here would be planned again every frame.
+  const bool stuck = result == NavPathResult::Partial &&
+                     flatDistance(path_.corners[static_cast<std::size_t>(path_.cornerCount - 1)],
+                                  here_.position) < 0.01f;
+  if (result == NavPathResult::Unreachable || result == NavPathResult::Failed || stuck) {
     report(kUnreachable, "no path on the mesh reaches its destination; it stands. Destination",
            &point);
     return false;

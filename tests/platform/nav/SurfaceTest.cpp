@@ -1,6 +1,8 @@
 // Building the mesh: from terrain and static scenery, dry land only, and what keeps a walker
 // off its way and what does not.
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "NavFixture.h"
@@ -48,6 +50,39 @@ TEST_F(SurfaceTest, TerrainAboveTheWaterIsWalkedOnAtItsHeight) {
     EXPECT_NEAR(p.y, heightAt(p.x), 0.2f) << "at x " << p.x;
   }
   EXPECT_LE(flatDistance(walker.transform().position(), goal), 0.35f);
+}
+
+TEST_F(SurfaceTest, HillsidesUpToTheSlopeLimitAreWalkedAtAnyCellSize) {
+  struct Case {
+    float cellSize;
+    float slope;  // degrees
+    bool walkable;
+  };
+  // Coarse cells are what a whole map is built with.
+  const Case cases[] = {{0.25f, 30.0f, true},  {2.0f, 30.0f, true},  {2.0f, 35.0f, true},
+                        {0.25f, 60.0f, false}, {2.0f, 60.0f, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "cell " << c.cellSize << ", slope " << c.slope);
+    world().clear();
+    // Flat to x = -10, then a ramp up to a plateau 8 high.
+    const float rise = std::tan(glm::radians(c.slope));
+    auto field = std::make_shared<HeightField>();
+    field->resolution = 81;
+    field->size = 40.0f;
+    for (int z = 0; z < 81; ++z) {
+      for (int x = 0; x < 81; ++x) {
+        const float worldX = static_cast<float>(x) * 0.5f - 20.0f;
+        field->heights.push_back(std::clamp((worldX + 10.0f) * rise, 0.0f, 8.0f));
+      }
+    }
+    entityAt("Ground", Vec3(-20.0f, 0.0f, -20.0f)).addComponent<TerrainCollider>().heightField =
+        field;
+    NavMeshSurface& s = surface(Vec3(0.0f), Vec3(40.0f, 40.0f, 40.0f));
+    s.cellSize = c.cellSize;
+    frames(1);
+    const int corners = cornersFrom(s, Vec3(-15.0f, 0.0f, 0.0f), Vec3(15.0f, 8.0f, 0.0f));
+    EXPECT_EQ(corners > 0, c.walkable) << corners;
+  }
 }
 
 TEST_F(SurfaceTest, OnlyStaticSolidSceneryStandsInTheWay) {
