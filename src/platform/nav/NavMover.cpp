@@ -50,7 +50,7 @@ void NavMover::start() {
 void NavMover::update() {
   if (!findSurface(false)) return;
   if (placed_ && (!surface_->mesh().isValid(here_.poly) ||
-                  flatDistance(here_.position, transform().position()) > kDriftTolerance)) {
+                  flatDistance(seen_, transform().position()) > kDriftTolerance)) {
     placed_ = false;
   }
   if (!placed_) {
@@ -64,7 +64,10 @@ void NavMover::update() {
   if (dt <= 0.0f) return;
   const Vec3 before = here_.position;
   follow(speed * dt);
-  if (here_.position != before) transform().setPosition(here_.position);
+  if (here_.position != before) {
+    transform().setPosition(here_.position);
+    seen_ = here_.position;
+  }
 }
 
 bool NavMover::findSurface(bool now) {
@@ -104,6 +107,7 @@ bool NavMover::placeOnMesh() {
     return false;
   }
   here_ = *spot;
+  seen_ = at;
   placed_ = true;
   return true;
 }

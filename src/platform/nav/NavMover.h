@@ -64,7 +64,8 @@ class NavMover : public Component {
   Ref<NavMeshSurface> surface_;
   int surfaceRevision_ = 0;
   double nextSurfaceLookup_ = 0.0;
-  NavPoint here_;
+  NavPoint here_;  // where it stands on the mesh (a start just off it is drawn onto it)
+  Vec3 seen_{0.0f};  // its transform's position when it last placed or moved itself
   bool placed_ = false;
   NavPoint goal_;
   NavPath path_;

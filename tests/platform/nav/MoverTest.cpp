@@ -125,6 +125,26 @@ TEST_F(MoverTest, RouteOfWaypointsLoopsOrEndsAtTheLast) {
   }
 }
 
+TEST_F(MoverTest, AWaypointItCannotReachIsSkippedWithOneLogLine) {
+  ground();
+  // The middle waypoint stands on a raised block with no way up.
+  box("Block", Vec3(30.0f, 2.5f, 30.0f), Vec3(12.0f, 5.0f, 12.0f));
+  surface();
+  NavMover& walker = mover(Vec3(0.0f));
+  walker.waypoints = {&entityAt("WP0", Vec3(10.0f, 0.0f, 0.0f)),
+                      &entityAt("WP1", Vec3(30.0f, 5.0f, 30.0f)),
+                      &entityAt("WP2", Vec3(0.0f, 0.0f, 10.0f))};
+  std::vector<int> visits{0};
+  for (int i = 0; i < 1000; ++i) {
+    frames(1);
+    if (walker.currentWaypoint() != visits.back()) visits.push_back(walker.currentWaypoint());
+  }
+  ASSERT_GE(visits.size(), 4u);
+  EXPECT_EQ(std::vector<int>(visits.begin(), visits.begin() + 4), (std::vector<int>{0, 2, 0, 2}));
+  EXPECT_EQ(logLines("NavMover on Walker: no path on the mesh reaches"), 1);
+  EXPECT_TRUE(walker.hasPath());
+}
+
 TEST_F(MoverTest, NowhereToGoLogsOnceAndStands) {
   ground();
   // A raised block with no way up: its top is mesh, but not one joined to the ground's.
