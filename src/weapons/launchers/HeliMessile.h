@@ -22,9 +22,9 @@ class HeliMessile : public Component {
   AssetRef<Messile_Sobject> M;  // load size, push, homing factor and (squared) range
   Ref<Entity> closest;
   Ref<Label> M_countText;
-  int M_count = 0;     // missiles shown as left
-  int count = 0;       // scan counter
-  int cycle = 4;       // frames between scans
+  int M_count = 0;  // missiles shown as left
+  int count = 0;    // scan counter
+  int cycle = 4;    // frames between scans
   std::string Ttag = "E";
   Ref<Rigidbody> Roket;  // the last missile fired, the only one steered
   Ref<Entity> Messaile;  // the missile template

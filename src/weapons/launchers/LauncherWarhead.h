@@ -13,8 +13,8 @@ namespace rs {
 
 class LauncherWarhead : public Component {
  public:
-  float speed = 0.0f;      // units per second along its nose; 0 leaves the flight to others
-  float lifetime = 8.0f;   // seconds of scaled time in the air
+  float speed = 0.0f;     // units per second along its nose; 0 leaves the flight to others
+  float lifetime = 8.0f;  // seconds of scaled time in the air
   // Tags it bursts on, entered as a trigger or struck as a solid. Empty: anything solid.
   std::vector<std::string> hitTags;
   Ref<Entity> burst;          // the effect where it bursts; none: it just goes

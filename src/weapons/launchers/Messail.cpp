@@ -10,10 +10,16 @@
 
 namespace rs {
 
+std::string Messail::contentProblem() const {
+  if (!Bullet) return "Bullet (the missile template) is not set";
+  return {};
+}
+
 void Messail::start() {
   counter = firstScanCount(random(), rangeofCounter);
   show(body, false);
-  if (!Bullet) log("Messail on " + entity().name() + ": no missile template (Bullet), it holds fire");
+  if (!Bullet)
+    log("Messail on " + entity().name() + ": no missile template (Bullet), it holds fire");
   told_ = !Bullet;
 }
 
@@ -48,7 +54,8 @@ void Messail::shoot() {
   Nextfire = static_cast<float>(now + delytime);
   const Entity* source = Bullet.get();
   if (!source) {
-    if (!told_) log("Messail on " + entity().name() + ": no missile template (Bullet), it holds fire");
+    if (!told_)
+      log("Messail on " + entity().name() + ": no missile template (Bullet), it holds fire");
     told_ = true;
     return;
   }

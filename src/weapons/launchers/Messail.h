@@ -26,10 +26,10 @@ class Messail : public Component {
   float rangeofview = 300.0f;       // plain distance at which `body` shows
   Ref<Entity> Bullet;               // the missile template
   float Nextfire = 0.0f;
-  float bulletspeed = 1.0f;         // share of the remaining way closed per second
+  float bulletspeed = 1.0f;  // share of the remaining way closed per second
   float destroytime = 0.5f;
-  float delytime = 2.0f;            // seconds between missiles
-  int rotaionspeed = 250;           // turn rate
+  float delytime = 2.0f;   // seconds between missiles
+  int rotaionspeed = 250;  // turn rate
   Ref<Entity> Plyer;
   Ref<Rigidbody> b;  // the last missile, the only one steered
   Ref<Entity> body;  // the visible launcher
@@ -40,6 +40,9 @@ class Messail : public Component {
   void update() override;
 
   void shoot();
+
+  // What keeps the post from firing, or "" when nothing does.
+  std::string contentProblem() const;
 
  private:
   std::vector<Entity*> scanBuffer_;

@@ -7,11 +7,18 @@
 
 namespace rs {
 
+std::string MissileCS::contentProblem() const {
+  if (!missileObj) return "missileObj (the missile template) is not set";
+  if (bulletpos.size() < 2 || !bulletpos[0] || !bulletpos[1]) {
+    return "bulletpos needs two launch points";
+  }
+  return {};
+}
+
 void MissileCS::start() {
   isFireing = false;
-  if (!missileObj) log("MissileCS on " + entity().name() + ": no missile template (missileObj)");
-  if (bulletpos.size() < 2) {
-    log("MissileCS on " + entity().name() + ": needs two launch points (bulletpos)");
+  if (const std::string problem = contentProblem(); !problem.empty()) {
+    log("MissileCS on " + entity().name() + ": " + problem);
   }
 }
 
@@ -26,6 +33,8 @@ void MissileCS::fixedUpdate() {
 }
 
 void MissileCS::FireBullet() {
+  // A rack with nothing to launch idles: it neither spends rounds nor sounds (told on start).
+  if (!missileObj) return;
   const double now = time().time();
   // The first pull of the trigger fires at once, even in the first moments of a mission.
   if (hasFired_ && now - static_cast<double>(lastShotTime) < static_cast<double>(shotInterval)) {
@@ -40,14 +49,12 @@ void MissileCS::FireBullet() {
     }
     --bulletCount;
   }
-  if (const Entity* source = missileObj.get()) {
-    const Quat rotation = transform().rotation();
-    for (std::size_t i = 0; i < bulletpos.size() && i < 2; ++i) {
-      const Entity* point = bulletpos[i].get();
-      if (!point) continue;
-      Entity& copy = world().instantiate(*source, point->transform().position(), rotation);
-      copy.setActive(true);
-    }
+  const Quat rotation = transform().rotation();
+  for (std::size_t i = 0; i < bulletpos.size() && i < 2; ++i) {
+    const Entity* point = bulletpos[i].get();
+    if (!point) continue;
+    Entity& copy = world().instantiate(*missileObj, point->transform().position(), rotation);
+    copy.setActive(true);
   }
   play(shotSound);
 }

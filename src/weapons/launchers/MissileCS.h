@@ -5,6 +5,7 @@
 // (`emptySound`) and `Reload` fills it again. The missiles fly themselves.
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/audio/AudioClip.h"
@@ -33,6 +34,8 @@ class MissileCS : public Component {
   void SetTriggerState(bool fire);
   void Reload();
   void FireBullet();
+
+  std::string contentProblem() const;
 
   // The clip of the latest shot, click or reload, or null before the first.
   const AudioClip* lastSound() const { return lastSound_; }

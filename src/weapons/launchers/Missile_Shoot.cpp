@@ -12,8 +12,14 @@ namespace {
 constexpr float kShortestDelay = 0.05f;
 }  // namespace
 
+std::string Missile_Shoot::contentProblem() const {
+  if (!Missile) return "Missile (the missile template) is not set";
+  return {};
+}
+
 void Missile_Shoot::start() {
-  if (!Missile) log("Missile_Shoot on " + entity().name() + ": no missile template (Missile)");
+  if (!Missile)
+    log("Missile_Shoot on " + entity().name() + ": no missile template (Missile), it holds fire");
 }
 
 void Missile_Shoot::update() {

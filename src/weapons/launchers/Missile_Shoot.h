@@ -2,6 +2,8 @@
 // A scene's missile post that needs no target: a copy of `Missile` leaves `Spwan_transfrom`
 // every `Time_dely` seconds, for ever. The missile flies itself.
 
+#include <string>
+
 #include "platform/core/Component.h"
 
 namespace rs {
@@ -15,6 +17,8 @@ class Missile_Shoot : public Component {
 
   void start() override;
   void update() override;
+
+  std::string contentProblem() const;
 };
 
 }  // namespace rs

@@ -17,18 +17,18 @@ class Multi_M_S : public Component {
  public:
   Ref<Entity> closest;  // kept for the scene
   Ref<Label> M_countText;
-  int M_count = 10;     // presses shown as left
-  float Mspeed = 10.0f; // the push each missile gets
-  Ref<AudioSource> mes; // kept for the scene
-  int Megsize = 10;     // presses per load
-  int Mes_count = 4;    // pool size; even, since missiles leave in pairs
-  int Mcount = 0;       // presses that launched
-  Ref<Entity> Roketi;   // the missile template
+  int M_count = 10;      // presses shown as left
+  float Mspeed = 10.0f;  // the push each missile gets
+  Ref<AudioSource> mes;  // kept for the scene
+  int Megsize = 10;      // presses per load
+  int Mes_count = 4;     // pool size; even, since missiles leave in pairs
+  int Mcount = 0;        // presses that launched
+  Ref<Entity> Roketi;    // the missile template
   ProjectilePool Roketlist;
   Ref<Entity> berrelR;
   Ref<Entity> berrelL;
-  int isshoot = 0;      // 1 fires every frame; the button is the usual way
-  int ccount = 0;       // pairs launched in the current press
+  int isshoot = 0;  // 1 fires every frame; the button is the usual way
+  int ccount = 0;   // pairs launched in the current press
 
   void start() override;
   void update() override;
@@ -41,7 +41,6 @@ class Multi_M_S : public Component {
 
  private:
   void launch(Rigidbody& missile, const Ref<Entity>& rail, const Vec3& push);
-
 };
 
 }  // namespace rs

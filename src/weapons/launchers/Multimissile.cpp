@@ -78,10 +78,8 @@ Sequence Multimissile::SecondLaunch() {
   const Transform& from = berrel1 ? berrel1->transform() : transform();
   Entity& copy = launchCopy(world(), *Messaile, from);
   Roket1 = copy.getComponent<Rigidbody>();
+  // The second missile is left to its own components (its warhead's lifetime) to remove.
   if (Rigidbody* missile = Roket1.get(); missile && !closest) pushForward(*missile);
-  // The second missile goes after the same time as the first, so one whose warhead never
-  // bursts does not linger in the scene for the rest of the mission.
-  world().destroy(copy, destroytime);
 }
 
 }  // namespace rs

@@ -2,7 +2,8 @@
 // The player's twin steered rack: each press fires a missile from `berrel` and, half a second
 // later, a second one from `berrel1`, and the rack steers the last one from each launch point
 // onto the nearest enemy in range, wherever it lies. With no enemy in range the missiles are
-// pushed along the rack's nose instead. Each missile goes after `destroytime`.
+// pushed along the rack's nose instead. The first missile goes after `destroytime`; the
+// second is left to its own components.
 
 #include <string>
 #include <vector>
@@ -35,10 +36,10 @@ class Multimissile : public Component {
   Ref<Entity> berrel1;
   bool isinrange = false;  // kept for the scene
   float destroytime = 3.0f;
-  Ref<AudioSource> mes;  // launch sound
+  Ref<AudioSource> mes;               // launch sound
   Ref<Entity> Crosshair_postionplus;  // kept for the scene
-  int Mcount = 0;    // presses that fired
-  int Rspeed = 500;  // turn rate
+  int Mcount = 0;                     // presses that fired
+  int Rspeed = 500;                   // turn rate
   Quat targetRotation{1.0f, 0.0f, 0.0f, 0.0f};
   AssetRef<Messile_Sobject> m;  // load size, push, homing factor and (squared) range
 

@@ -78,7 +78,8 @@ void registerSteeringRacks(Registry& registry) {
       .field("body", &Messail::body)
       .field("Ttag", &Messail::Ttag, TagField{})
       .field("closest", &Messail::closest)
-      .operation("shoot", &Messail::shoot);
+      .operation("shoot", &Messail::shoot)
+      .check([](const Messail& post) { return post.contentProblem(); });
 }
 
 void registerReleasingRacks(Registry& registry) {
@@ -112,12 +113,14 @@ void registerReleasingRacks(Registry& registry) {
       .field("bulletpos", &MissileCS::bulletpos)
       .operation("SetTriggerState", &MissileCS::SetTriggerState)
       .operation("Reload", &MissileCS::Reload)
-      .operation("FireBullet", &MissileCS::FireBullet);
+      .operation("FireBullet", &MissileCS::FireBullet)
+      .check([](const MissileCS& rack) { return rack.contentProblem(); });
   registry.add<Missile_Shoot>("Missile_Shoot")
       .field("Spwan_transfrom", &Missile_Shoot::Spwan_transfrom)
       .field("Missile", &Missile_Shoot::Missile)
       .field("time", &Missile_Shoot::time)
-      .field("Time_dely", &Missile_Shoot::Time_dely, Within{0, kContentRealLimit});
+      .field("Time_dely", &Missile_Shoot::Time_dely, Within{0, kContentRealLimit})
+      .check([](const Missile_Shoot& post) { return post.contentProblem(); });
   registry.add<ShootGuideMissile>("ShootGuideMissile")
       .field("target", &ShootGuideMissile::target)
       .field("shootPos", &ShootGuideMissile::shootPos)

@@ -29,7 +29,7 @@ class MessailTest : public LaunchersWorld {
     launcher->berrel = &rail;
     launcher->body = body;
     launcher->Bullet = &missileTemplate("R", 1.0f);
-    launcher->cycle = 0;  // a scan every frame
+    launcher->cycle = 0;                                              // a scan every frame
     player = &tagged("Player", "P", kPost + Vec3(0.0f, 0.0f, 8.0f));  // inside 10 units
   }
 
@@ -53,8 +53,8 @@ TEST_F(MessailTest, OneHalfSecondMissileEveryTwoSecondsWhileThePlayerIsInRange) 
     EXPECT_LE(flying, 1u);
     if (flying == 1) ++framesAlive;
     if (Entity* missile = firstInAir("R")) {
-      closest = std::min(closest,
-                         glm::length(player->transform().position() - missile->transform().position()));
+      closest = std::min(
+          closest, glm::length(player->transform().position() - missile->transform().position()));
     }
   }
   EXPECT_EQ(launches, 3);  // at 0, 2 and 4 s

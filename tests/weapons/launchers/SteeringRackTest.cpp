@@ -72,6 +72,41 @@ TEST_F(HeliMessileTest, SteersOnlyOntoAnEnemyAheadAndPushesForwardOtherwise) {
   }
 }
 
+TEST_F(HeliMessileTest, AMissileThatLosesItsTargetFliesOnAlongTheNoseAndStillGoes) {
+  struct Case {
+    const char* how;
+    bool destroyed;  // else the enemy slips behind the rack
+  };
+  for (const Case& c : {Case{"enemy destroyed", true}, Case{"enemy slipped behind", false}}) {
+    SCOPED_TRACE(c.how);
+    Entity& enemy = tagged("Enemy", "E", kRack + Vec3(-20.0f, 0.0f, 80.0f));
+    step(6, kFrame);
+    launcher->shoot();
+    const Ref<Rigidbody> missile = launcher->Roket;
+    step(10, kFrame);
+    ASSERT_TRUE(missile);
+    const Vec3 steeredTo = missile->entity().transform().position();
+    EXPECT_LT(steeredTo.x, kRack.x - 1.0f) << "it was being steered";
+
+    if (c.destroyed) {
+      world.destroy(enemy);
+    } else {
+      enemy.transform().setPosition(kRack + Vec3(0.0f, 0.0f, -30.0f));
+    }
+    step(30, kFrame);
+    ASSERT_TRUE(missile);
+    EXPECT_FALSE(launcher->closest);
+    const Vec3 v = missile->velocity();
+    EXPECT_GT(v.z, 5.0f) << "pushed along the rack's nose";
+    EXPECT_NEAR(v.x, 0.0f, 1e-3f) << "not toward where the enemy is or was";
+    EXPECT_GT(missile->entity().transform().position().z, steeredTo.z);
+
+    step(120, kFrame);  // 3.3 s since the launch
+    EXPECT_FALSE(missile) << "removed after destroytime all the same";
+    if (!c.destroyed) world.destroyImmediate(enemy);
+  }
+}
+
 TEST_F(HeliMessileTest, SteersTheNewestMissileOnlyAndEachGoesAfterDestroytime) {
   Entity& enemy = tagged("Enemy", "E", kRack + Vec3(20.0f, 0.0f, 60.0f));
   step(6, kFrame);
@@ -173,11 +208,11 @@ TEST_F(MultimissileTest, TheSecondMissileLeavesHalfASecondLaterAndBothAreSteered
   EXPECT_LT(glm::length(target - launcher->Roket->entity().transform().position()), first);
   EXPECT_LT(glm::length(target - launcher->Roket1->entity().transform().position()), second);
 
-  // Both go after destroytime, the second half a second after the first.
-  step(120, kFrame);
+  // The rack removes the first after destroytime; the second is its own components' to remove.
+  step(150, kFrame);
   EXPECT_EQ(inAir("M"), 1u);
-  step(30, kFrame);
-  EXPECT_EQ(inAir("M"), 0u);
+  EXPECT_FALSE(launcher->Roket);
+  EXPECT_TRUE(launcher->Roket1);
 }
 
 TEST_F(MultimissileTest, WithoutATargetTheMissilesArePushedAlongTheNose) {
