@@ -25,6 +25,9 @@ bool LauncherWarhead::bursts(const Collider& other, bool solid) const {
 }
 
 void LauncherWarhead::onTriggerEnter(Collider& other) {
+  // A solid warhead strikes only solids: flying through a hit box or an area is no strike.
+  const Collider* own = getComponent<Collider>();
+  if (own && !own->isTrigger) return;
   if (bursts(other, false)) Burst();
 }
 
