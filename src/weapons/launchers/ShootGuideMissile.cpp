@@ -12,7 +12,9 @@ void ShootGuideMissile::update() {
   const Entity* from = shootPos.get();
   const Entity* source = missile.get();
   if (!from || !source) return;
-  world().instantiate(*source, from->transform().position(), from->transform().rotation());
+  Entity& copy =
+      world().instantiate(*source, from->transform().position(), from->transform().rotation());
+  copy.setActive(true);  // templates wait hidden
   lastShootTime = now;
 }
 

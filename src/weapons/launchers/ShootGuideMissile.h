@@ -8,7 +8,7 @@ namespace rs {
 
 class ShootGuideMissile : public Component {
  public:
-  Ref<Entity> target;   // kept for the scene; the missile finds its own target
+  Ref<Entity> target;    // kept for the scene; the missile finds its own target
   Ref<Entity> shootPos;  // where a missile starts, and how it is turned
   Ref<Entity> missile;   // the missile template
   bool shootable = false;
