@@ -8,16 +8,18 @@
 //   physics_us: the physics step alone.
 //   allocs_per_frame: heap allocations in the measured frames (the goal is 0).
 //   flying: units off the ground at the end; strikes_per_s: tracers striking the player.
-// Each case warms up for 60 s of game time (3000 frames), long enough for every gunship to
-// wake, lift off, fly out past its turning distance and come back, then measures 1000 frames.
+// Each case warms up for 180 s of game time (9000 frames), long enough for every gunship to
+// wake, lift off, fly out past its turning distance and come back several times, then
+// measures 1000 frames.
 //
-// Release build, 2026-12-24, 2 cores shared with other jobs; three runs:
-//   case               frame           physics        allocs/frame
-//   50 gunships        129 to 192 us   65 to 92 us    0.001
-// The one allocation in 1000 frames is a cache reaching a new peak, not per-frame work: a
-// gunship beyond its turning distance starts a 4 s wait every physics step, so the count of
-// waiting sequences peaks when many are out there at once (after 9000 frames of warm-up the
-// measured frames allocate nothing).
+// Release build, 2027-01-04, 15 cores shared with five other builds; three runs:
+//   case               frame          physics        allocs/frame
+//   50 gunships        72 to 77 us    41 to 44 us    0
+// A gunship beyond its turning distance starts a 4 s wait every physics step, so the count
+// of waiting sequences grows until every gunship has been out there at once; their frames
+// come from a recycling cache, which stops growing at that peak. With a shorter warm-up
+// (3000 frames) the measured frames still saw the cache grow once in 1000 frames; 6000
+// measured frames after this warm-up allocate nothing.
 
 #include <benchmark/benchmark.h>
 
@@ -223,7 +225,7 @@ struct Scene {
 void BM_AirEnemies(benchmark::State& state) {
   Scene scene;
   scene.place(Mix{static_cast<int>(state.range(0))});
-  scene.frames(3000);
+  scene.frames(9000);
 
   const int strikesBefore = scene.strikes->strikes;
   const std::uint64_t before = rs::bench::allocationCount();
