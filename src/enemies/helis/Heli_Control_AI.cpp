@@ -36,6 +36,8 @@ void Heli_Control_AI::start() {
   hit = false;
   DistanceCheck = false;
   IsOnGround = true;
+  // Without its body it spools up and flies off at its parked height.
+  if (!HelicopterModel) log(entity().name() + ": no HelicopterModel, it cannot lift off");
 }
 
 void Heli_Control_AI::fixedUpdate() {

@@ -96,6 +96,14 @@ TEST_F(GunshipFlight, LiftFadesWithHeightAndStopsFortyAboveTheGround) {
   }
 }
 
+TEST_F(GunshipFlight, WithoutAModelItSaysSoOnce) {
+  gunship(Vec3(0.0f));
+  gunship(Vec3(10.0f), true);
+  step(5);
+  EXPECT_EQ(linesNaming("no HelicopterModel"), 1);
+  EXPECT_EQ(linesNaming("Gunship: no HelicopterModel"), 1);
+}
+
 TEST_F(GunshipFlight, LiftsOffTheGroundAndHoldsBelowTheLiftCeiling) {
   Entity& ground = world.createEntity("Ground");
   ground.setTag("G");
