@@ -1,0 +1,264 @@
+// The air enemies under load: enemy helicopters round a hovering player stand-in, each with
+// its gun firing pooled tracers at him. Every unit is a copy of a prototype made once, so
+// other kinds (jets, units on the navigation mesh) join the same scene by adding a prototype
+// and a count to `Mix`.
+//
+//   frame_us: the whole frame (the units' update and fixedUpdate, their ground rays, the
+//             physics step with its contacts, the sequences they start).
+//   physics_us: the physics step alone.
+//   allocs_per_frame: heap allocations in the measured frames (the goal is 0).
+//   flying: units off the ground at the end; strikes_per_s: tracers striking the player.
+// Each case warms up for 180 s of game time (9000 frames), long enough for every gunship to
+// wake, lift off, fly out past its turning distance and come back several times, then
+// measures 1000 frames.
+//
+// Release build, 2027-01-04, 15 cores shared with five other builds; three runs:
+//   case               frame          physics        allocs/frame
+//   50 gunships        72 to 77 us    41 to 44 us    0
+// A gunship beyond its turning distance starts a 4 s wait every physics step, so the count
+// of waiting sequences grows until every gunship has been out there at once; their frames
+// come from a recycling cache, which stops growing at that peak. With a shorter warm-up
+// (3000 frames) the measured frames still saw the cache grow once in 1000 frames; 6000
+// measured frames after this warm-up allocate nothing.
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../core/CountingAllocator.h"
+#include "aircraft/AttackAI.h"
+#include "aircraft/FlightSystem.h"
+#include "aircraft/RegisterAircraft.h"
+#include "enemies/EnemyShot.h"
+#include "enemies/RegisterEnemies.h"
+#include "enemies/helis/Eheli_Weaponsystem.h"
+#include "enemies/helis/Heli_Control_AI.h"
+#include "enemies/helis/RotorAI.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/RegisterAudio.h"
+#include "platform/core/Entity.h"
+#include "platform/core/World.h"
+#include "platform/nav/RegisterNav.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/RegisterPhysics.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/SphereCollider.h"
+#include "platform/render/RegisterRender.h"
+#include "platform/ui/RegisterUi.h"
+#include "player/GamePlayer_Selection.h"
+#include "player/RegisterPlayer.h"
+
+namespace {
+
+using namespace rs;
+using Clock = std::chrono::steady_clock;
+
+constexpr double kFrame = 0.02;  // one physics step per frame
+constexpr float kPi = 3.14159265f;
+
+class StrikeCounter : public Component {
+ public:
+  int strikes = 0;
+  void onCollisionEnter(const Collision& /*collision*/) override { ++strikes; }
+};
+
+Registry& benchRegistry() {
+  static Registry registry;
+  static const bool filled = [] {
+    registerPhysics(registry);
+    registerRender(registry);
+    registerAudio(registry);
+    registerUi(registry);
+    registerAircraft(registry);
+    registerNav(registry);
+    registerPlayer(registry);
+    registerEnemies(registry);
+    registry.add<StrikeCounter>("StrikeCounter");
+    return true;
+  }();
+  (void)filled;
+  return registry;
+}
+
+class TimedPhysics : public FixedStepper {
+ public:
+  PhysicsWorld physics;
+  Clock::duration stepping{};
+
+  void fixedStep(float step) override {
+    const Clock::time_point begin = Clock::now();
+    physics.fixedStep(step);
+    stepping += Clock::now() - begin;
+  }
+};
+
+// How many copies of each prototype the scene places.
+struct Mix {
+  int gunships = 0;
+};
+
+struct Scene {
+  TimedPhysics physics;
+  std::unique_ptr<World> world;
+  StrikeCounter* strikes = nullptr;
+  std::vector<Entity*> units;
+
+  Scene() : world(std::make_unique<World>(benchRegistry())) {
+    world->services().physics = &physics.physics;
+    world->setFixedStepper(&physics);
+    ground();
+    player();
+  }
+  ~Scene() {
+    world->clear();
+    GamePlayer_Selection::instance = nullptr;
+  }
+
+  void frames(int count) {
+    for (int i = 0; i < count; ++i) world->runFrame(kFrame);
+  }
+
+  void ground() {
+    Entity& land = world->createEntity("Ground");
+    land.setTag("G");
+    land.transform().setPosition(Vec3(0.0f, -1.0f, 0.0f));
+    land.addComponent<BoxCollider>().size = Vec3(2000.0f, 2.0f, 2000.0f);
+  }
+
+  void player() {
+    Entity& heli = world->createEntity("Player");
+    heli.setTag("P");
+    heli.transform().setPosition(Vec3(0.0f, 40.0f, 0.0f));
+    heli.addComponent<BoxCollider>().size = Vec3(3.0f, 3.0f, 8.0f);
+    heli.addComponent<GamePlayer_Selection>();
+    strikes = &heli.addComponent<StrikeCounter>();
+  }
+
+  // A hidden tracer tagged "B" that goes back to its pool on a strike or after 3 s.
+  Entity& tracer() {
+    Entity& e = world->createEntity("Enemy Tracer");
+    e.setTag("B");
+    auto& body = e.addComponent<Rigidbody>();
+    body.mass = 0.05f;
+    body.useGravity = false;
+    body.continuous = true;
+    e.addComponent<SphereCollider>().radius = 0.3f;
+    e.addComponent<EnemyShot>().lifetime = 3.0f;
+    e.setActive(false);
+    return e;
+  }
+
+  // The parked gunship as its template builds it: body and colliders, engine sound, both
+  // rotors, the gun with six tracers, and its own flight held off until it sees the player.
+  Entity& gunshipPrototype() {
+    Entity& e = world->createEntity("Attack Helicopter");
+    e.setActive(false);
+    e.setTag("E");
+    auto& body = e.addComponent<Rigidbody>();
+    body.mass = 3.0f;
+    body.drag = 1.0f;
+    body.angularDrag = 6.0f;
+    Entity& hull = world->createEntity("Hull", &e);
+    hull.addComponent<BoxCollider>().size = Vec3(2.4f, 2.6f, 9.0f);
+    auto& ai = e.addComponent<Heli_Control_AI>();
+    ai.HelicopterModel = &body;
+    ai.HelicopterSound = &e.addComponent<AudioSource>();
+    Entity& mainRotor = world->createEntity("Main Rotor", &e);
+    mainRotor.transform().setLocalPosition(Vec3(0.0f, 1.45f, 0.0f));
+    ai.MainRotorController = &mainRotor.addComponent<RotorAI>();
+    Entity& tailRotor = world->createEntity("Tail Rotor", &e);
+    tailRotor.transform().setLocalPosition(Vec3(0.2f, 1.2f, -7.4f));
+    auto& tail = tailRotor.addComponent<RotorAI>();
+    tail.RotateAxis = RotorAI::Axis::X;
+    ai.SubRotorController = &tail;
+    ai.distance = 60.0f;
+    ai.maxdistance = 150.0f;
+
+    Entity& muzzle = world->createEntity("Muzzle", &e);
+    muzzle.transform().setLocalPosition(Vec3(0.0f, 0.0f, 4.6f));
+    Entity& lamps = world->createEntity("Lamps", &e);
+    auto& gun = e.addComponent<Eheli_Weaponsystem>();
+    gun.berrel = &muzzle;
+    gun.body = &lamps;
+    gun.Bullet = &tracer();
+    gun.Magsize = 6;
+    gun.delt_time_fire = 1.2f;
+    gun.LockedObjectAngle = 15.0f;
+    gun.distnce = 60;
+    gun.rangeofview = 60.0f;
+    auto& flight = e.addComponent<FlightSystem>();
+    flight.speed = 0.0f;
+    flight.turnRate = 0.0f;
+    flight.pitchRate = 0.0f;
+    flight.rollRate = 0.0f;
+    auto& attack = e.addComponent<AttackAI>();
+    attack.height = 45.0f;
+    gun.F_AI = &attack;
+    gun.F_Sys = &flight;
+    return e;
+  }
+
+  // Copies of `prototype` on a ring round the player, each facing him.
+  void ring(Entity& prototype, int count, float radius, float height) {
+    for (int i = 0; i < count; ++i) {
+      const float a = 2.0f * kPi * static_cast<float>(i) / static_cast<float>(count);
+      Entity& copy = world->instantiate(prototype);
+      copy.transform().setPosition(Vec3(radius * std::cos(a), height, radius * std::sin(a)));
+      copy.transform().setRotation(lookRotation(Vec3(-std::cos(a), 0.0f, -std::sin(a))));
+      copy.setActive(true);
+      units.push_back(&copy);
+    }
+  }
+
+  void place(const Mix& mix) {
+    // Parked on the ground 45 units out: the player, 40 up, is within their wake distance.
+    if (mix.gunships > 0) ring(gunshipPrototype(), mix.gunships, 45.0f, 1.3f);
+  }
+};
+
+void BM_AirEnemies(benchmark::State& state) {
+  Scene scene;
+  scene.place(Mix{static_cast<int>(state.range(0))});
+  scene.frames(9000);
+
+  const int strikesBefore = scene.strikes->strikes;
+  const std::uint64_t before = rs::bench::allocationCount();
+  scene.physics.stepping = {};
+  Clock::duration whole{};
+  std::int64_t frames = 0;
+  for (auto _ : state) {
+    const Clock::time_point begin = Clock::now();
+    scene.frames(1);
+    whole += Clock::now() - begin;
+    ++frames;
+  }
+  rs::bench::reportAllocationsPerFrame(state, before, frames);
+
+  const auto perFrame = [&](Clock::duration d) {
+    return frames ? std::chrono::duration<double, std::micro>(d).count() /
+                        static_cast<double>(frames)
+                  : 0.0;
+  };
+  state.counters["frame_us"] = perFrame(whole);
+  state.counters["physics_us"] = perFrame(scene.physics.stepping);
+  state.counters["strikes_per_s"] =
+      frames ? static_cast<double>(scene.strikes->strikes - strikesBefore) /
+                   (static_cast<double>(frames) * kFrame)
+             : 0.0;
+  int flying = 0;
+  for (const Entity* unit : scene.units) flying += unit->transform().position().y > 10.0f;
+  state.counters["flying"] = flying;
+}
+BENCHMARK(BM_AirEnemies)
+    ->ArgNames({"gunships"})
+    ->Args({50})
+    ->Iterations(1000)  // one long run: every run pays for its warm-up
+    ->Unit(benchmark::kMicrosecond);
+
+}  // namespace
