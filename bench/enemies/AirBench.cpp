@@ -7,7 +7,8 @@
 //             physics step with its contacts, the sequences they start).
 //   physics_us: the physics step alone.
 //   allocs_per_frame: heap allocations in the measured frames (the goal is 0).
-//   flying: units off the ground at the end; strikes_per_s: tracers striking the player.
+//   flying: units off the ground at the end; strikes_per_s: tracers striking the player;
+//   walking: mesh walkers on their way at the end (the others are halted by the player).
 // Each case warms up for 180 s of game time (9000 frames), long enough for every gunship to
 // wake, lift off, fly out past its turning distance and come back several times, then
 // measures 1000 frames.
@@ -36,6 +37,7 @@
 #include "aircraft/RegisterAircraft.h"
 #include "enemies/EnemyShot.h"
 #include "enemies/RegisterEnemies.h"
+#include "enemies/helis/Ai.h"
 #include "enemies/helis/Eheli_Weaponsystem.h"
 #include "enemies/helis/Heli_Control_AI.h"
 #include "enemies/helis/RotorAI.h"
@@ -43,6 +45,8 @@
 #include "platform/audio/RegisterAudio.h"
 #include "platform/core/Entity.h"
 #include "platform/core/World.h"
+#include "platform/nav/NavMeshSurface.h"
+#include "platform/nav/NavMover.h"
 #include "platform/nav/RegisterNav.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -101,6 +105,7 @@ class TimedPhysics : public FixedStepper {
 // How many copies of each prototype the scene places.
 struct Mix {
   int gunships = 0;
+  int walkers = 0;
 };
 
 struct Scene {
@@ -216,15 +221,43 @@ struct Scene {
     }
   }
 
+  // The ground unit of the navigation mesh: an `Ai` on its mover, walking a square loop of
+  // its own. Those that come within range of the player halt and face him, the rest walk.
+  void walkers(int count) {
+    Entity& surface = world->createEntity("Nav Surface");
+    auto& mesh = surface.addComponent<NavMeshSurface>();
+    mesh.size = Vec3(400.0f, 20.0f, 400.0f);
+    mesh.cellSize = 1.0f;
+    mesh.minHeight = -1.0f;  // the bench ground lies at 0, no sea
+    for (int i = 0; i < count; ++i) {
+      const float a = 2.0f * kPi * static_cast<float>(i) / static_cast<float>(count);
+      const float radius = 90.0f + 60.0f * static_cast<float>(i % 5) / 4.0f;
+      const Vec3 centre(radius * std::cos(a), 0.0f, radius * std::sin(a));
+      Entity& unit = world->createEntity("Walker");
+      unit.setTag("E");
+      unit.transform().setPosition(centre);
+      auto& mover = unit.addComponent<NavMover>();
+      for (int k = 0; k < 4; ++k) {
+        const float c = 0.5f * kPi * static_cast<float>(k);
+        Entity& point = world->createEntity("Waypoint");
+        point.transform().setPosition(centre + Vec3(12.0f * std::cos(c), 0.0f, 12.0f * std::sin(c)));
+        mover.waypoints.emplace_back(&point);
+      }
+      unit.addComponent<Ai>().mov = &mover;
+      units.push_back(&unit);
+    }
+  }
+
   void place(const Mix& mix) {
     // Parked on the ground 45 units out: the player, 40 up, is within their wake distance.
     if (mix.gunships > 0) ring(gunshipPrototype(), mix.gunships, 45.0f, 1.3f);
+    if (mix.walkers > 0) walkers(mix.walkers);
   }
 };
 
 void BM_AirEnemies(benchmark::State& state) {
   Scene scene;
-  scene.place(Mix{static_cast<int>(state.range(0))});
+  scene.place(Mix{static_cast<int>(state.range(0)), static_cast<int>(state.range(1))});
   scene.frames(9000);
 
   const int strikesBefore = scene.strikes->strikes;
@@ -254,10 +287,17 @@ void BM_AirEnemies(benchmark::State& state) {
   int flying = 0;
   for (const Entity* unit : scene.units) flying += unit->transform().position().y > 10.0f;
   state.counters["flying"] = flying;
+  int walking = 0;
+  for (Entity* unit : scene.units) {
+    if (const NavMover* mover = unit->getComponent<NavMover>()) walking += !mover->isPaused() && mover->hasPath();
+  }
+  state.counters["walking"] = walking;
 }
 BENCHMARK(BM_AirEnemies)
-    ->ArgNames({"gunships"})
-    ->Args({50})
+    ->ArgNames({"gunships", "walkers"})
+    ->Args({50, 0})
+    ->Args({0, 200})
+    ->Args({50, 200})
     ->Iterations(1000)  // one long run: every run pays for its warm-up
     ->Unit(benchmark::kMicrosecond);
 
