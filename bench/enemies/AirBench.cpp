@@ -32,6 +32,7 @@
 #include <vector>
 
 #include "../core/CountingAllocator.h"
+#include "EnemyBenchParts.h"
 #include "aircraft/AttackAI.h"
 #include "aircraft/FlightSystem.h"
 #include "aircraft/RegisterAircraft.h"
@@ -61,16 +62,12 @@
 namespace {
 
 using namespace rs;
-using Clock = std::chrono::steady_clock;
+using rs::bench::Clock;
+using rs::bench::kFrame;
+using rs::bench::kPi;
+using rs::bench::StrikeCounter;
+using rs::bench::TimedPhysics;
 
-constexpr double kFrame = 0.02;  // one physics step per frame
-constexpr float kPi = 3.14159265f;
-
-class StrikeCounter : public Component {
- public:
-  int strikes = 0;
-  void onCollisionEnter(const Collision& /*collision*/) override { ++strikes; }
-};
 
 Registry& benchRegistry() {
   static Registry registry;
@@ -89,18 +86,6 @@ Registry& benchRegistry() {
   (void)filled;
   return registry;
 }
-
-class TimedPhysics : public FixedStepper {
- public:
-  PhysicsWorld physics;
-  Clock::duration stepping{};
-
-  void fixedStep(float step) override {
-    const Clock::time_point begin = Clock::now();
-    physics.fixedStep(step);
-    stepping += Clock::now() - begin;
-  }
-};
 
 // How many copies of each prototype the scene places.
 struct Mix {
@@ -273,11 +258,7 @@ void BM_AirEnemies(benchmark::State& state) {
   }
   rs::bench::reportAllocationsPerFrame(state, before, frames);
 
-  const auto perFrame = [&](Clock::duration d) {
-    return frames ? std::chrono::duration<double, std::micro>(d).count() /
-                        static_cast<double>(frames)
-                  : 0.0;
-  };
+  const auto perFrame = [&](Clock::duration d) { return rs::bench::microsecondsPerFrame(d, frames); };
   state.counters["frame_us"] = perFrame(whole);
   state.counters["physics_us"] = perFrame(scene.physics.stepping);
   state.counters["strikes_per_s"] =

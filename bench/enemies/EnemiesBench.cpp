@@ -39,6 +39,7 @@
 #include <vector>
 
 #include "../core/CountingAllocator.h"
+#include "EnemyBenchParts.h"
 #include "enemies/EnemyShot.h"
 #include "enemies/RegisterEnemies.h"
 #include "enemies/turrets/E_turttle.h"
@@ -61,18 +62,13 @@
 namespace {
 
 using namespace rs;
-using Clock = std::chrono::steady_clock;
+using rs::bench::Clock;
+using rs::bench::kFrame;
+using rs::bench::kPi;
+using rs::bench::StrikeCounter;
+using rs::bench::TimedPhysics;
 
-constexpr double kFrame = 0.02;  // one physics step per frame
 constexpr int kLoops = 8;        // waypoint rings, tagged WP1..WP8
-constexpr float kPi = 3.14159265f;
-
-// Counts what strikes the helicopter, as its hull would.
-class StrikeCounter : public Component {
- public:
-  int strikes = 0;
-  void onCollisionEnter(const Collision& /*collision*/) override { ++strikes; }
-};
 
 Registry& benchRegistry() {
   static Registry registry;
@@ -89,19 +85,6 @@ Registry& benchRegistry() {
   (void)filled;
   return registry;
 }
-
-// The physics world, with the time spent in its steps kept.
-class TimedPhysics : public FixedStepper {
- public:
-  PhysicsWorld physics;
-  Clock::duration stepping{};
-
-  void fixedStep(float step) override {
-    const Clock::time_point begin = Clock::now();
-    physics.fixedStep(step);
-    stepping += Clock::now() - begin;
-  }
-};
 
 struct Scene {
   TimedPhysics physics;
@@ -267,11 +250,7 @@ void BM_GroundEnemies(benchmark::State& state) {
   }
   rs::bench::reportAllocationsPerFrame(state, before, frames);
 
-  const auto perFrame = [&](Clock::duration d) {
-    return frames ? std::chrono::duration<double, std::micro>(d).count() /
-                        static_cast<double>(frames)
-                  : 0.0;
-  };
+  const auto perFrame = [&](Clock::duration d) { return rs::bench::microsecondsPerFrame(d, frames); };
   state.counters["enemies_us"] = perFrame(whole - scene.physics.stepping);
   state.counters["physics_us"] = perFrame(scene.physics.stepping);
   state.counters["heli_strikes_per_s"] =
