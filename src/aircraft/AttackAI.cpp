@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "platform/core/Entity.h"
 #include "platform/core/Services.h"
@@ -62,14 +63,32 @@ void AttackAI::awake() {
 
 void AttackAI::onEnable() { startOn = true; }
 
-void AttackAI::start() {
-  if (!flight) flight = getComponent<FlightSystem>();
-  const Transform& t = transform();
-  if (height <= 0.0f) height = t.position().y;
+Vec3 AttackAI::homeFromPlacement() const {
   // Circle to the right of the start, so it sets off along the circle.
+  const Transform& t = transform();
   const Vec3 right = level(t.right());
   const float length = glm::length(right);
-  centre_ = t.position() + (length > 0.0f ? right / length : axis::right) * circleRadius;
+  return t.position() + (length > 0.0f ? right / length : axis::right) * circleRadius;
+}
+
+std::string AttackAI::contentProblem() const {
+  if (mapRadius <= 0.0f) return {};
+  const float reach = glm::length(level(homeFromPlacement() - mapCentre)) + circleRadius;
+  if (reach <= mapRadius) return {};
+  // A placed copy of a template is reported at the template's fields: name the copy.
+  const Vec3 at = transform().position();
+  return "'" + entity().name() + "' placed at (" + std::to_string(static_cast<int>(at.x)) + ", " +
+         std::to_string(static_cast<int>(at.z)) + "): its circle (circleRadius " +
+         std::to_string(static_cast<int>(circleRadius)) +
+         ") reaches " + std::to_string(static_cast<int>(reach)) +
+         " from the map's centre, past its mapRadius " +
+         std::to_string(static_cast<int>(mapRadius));
+}
+
+void AttackAI::start() {
+  if (!flight) flight = getComponent<FlightSystem>();
+  if (height <= 0.0f) height = transform().position().y;
+  centre_ = homeFromPlacement();
   centre_.y = height;
   stateStart_ = static_cast<float>(time().time());
 }

@@ -8,6 +8,7 @@
 // ground and inside the map: out past `mapRadius` it says so once and turns back.
 
 #include <cstdint>
+#include <string>
 
 #include "aircraft/FlightSystem.h"
 #include "platform/core/Component.h"
@@ -65,8 +66,12 @@ class AttackAI : public Component {
 
   // The state that follows `current` given what it sees (no side effects).
   AttackState decide(AttackState current, const AttackView& view) const;
+  // Placed so that its circle leaves the map: the problem, or "" when there is none.
+  std::string contentProblem() const;
 
  private:
+  // The centre of its circle, beside where it is placed.
+  Vec3 homeFromPlacement() const;
   AttackView look(const Entity* aim) const;
   float groundClearance() const;
   float longestRun() const;

@@ -40,7 +40,8 @@ void registerAircraft(Registry& registry) {
       .field("standoff", &AttackAI::standoff, Within{0, 100000})
       .field("mapRadius", &AttackAI::mapRadius, Within{0, 1000000})
       .field("mapCentre", &AttackAI::mapCentre)
-      .field("startOn", &AttackAI::startOn);
+      .field("startOn", &AttackAI::startOn)
+      .check([](const AttackAI& ai) { return ai.contentProblem(); });
 }
 
 }  // namespace rs
