@@ -8,9 +8,9 @@
 //   in_run: the share of jet-frames spent on attack runs (they do go in).
 // Warms up for 60 s of game time (3000 frames), then measures.
 //
-// Release build, 2026-12-24, 2 cores shared with other jobs:
-//   case      frame     allocs/frame  in_run
-//   20 jets   (see the report in the final note)
+// Release build, 15 cores shared with other builds, 5 s minimum time:
+//   case      frame    allocs/frame                        in_run
+//   20 jets   20 us    0 (one allocation in 340k frames)   0.15
 
 #include <benchmark/benchmark.h>
 
