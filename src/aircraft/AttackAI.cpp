@@ -72,6 +72,7 @@ Vec3 AttackAI::homeFromPlacement() const {
 }
 
 std::string AttackAI::contentProblem() const {
+  if (!flight && !getComponent<FlightSystem>()) return "no FlightSystem to fly: flight is not set";
   if (mapRadius <= 0.0f) return {};
   const float reach = glm::length(level(homeFromPlacement() - mapCentre)) + circleRadius;
   if (reach <= mapRadius) return {};
@@ -87,6 +88,7 @@ std::string AttackAI::contentProblem() const {
 
 void AttackAI::start() {
   if (!flight) flight = getComponent<FlightSystem>();
+  if (!flight) log(entity().name() + ": the attack AI has no FlightSystem to fly, it idles");
   if (height <= 0.0f) height = transform().position().y;
   centre_ = homeFromPlacement();
   centre_.y = height;

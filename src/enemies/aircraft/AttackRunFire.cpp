@@ -7,6 +7,8 @@ namespace rs {
 void AttackRunFire::start() {
   if (!attackAI) attackAI = getComponent<AttackAI>();
   if (!launcher) launcher = getComponent<ShootGuideMissile>();
+  if (!attackAI) log(entity().name() + ": no attack AI to fire with (attackAI), it holds fire");
+  if (!launcher) log(entity().name() + ": no launcher to fire (launcher), it holds fire");
 }
 
 bool AttackRunFire::cleared() const {
