@@ -255,6 +255,18 @@ void AttackAI::hover(FlightSystem& system, const Entity& aim) {
   system.LiftControl(std::clamp((wanted - t.position().y) / 10.0f, -1.0f, 1.0f));
 }
 
+void AttackAI::cruise(FlightSystem& system, const Vec3& heading, float forward) {
+  const Transform& t = transform();
+  system.AxisControl(Vec2(0.0f, forward));
+  system.TurnControl(
+      std::clamp(headingError(t.forward(), heading) / kFullTurnDegrees, -1.0f, 1.0f));
+  float wanted = height;
+  if (clearance_ < minClearance) {
+    wanted = std::max(wanted, t.position().y + minClearance - clearance_);
+  }
+  system.LiftControl(std::clamp((wanted - t.position().y) / 10.0f, -1.0f, 1.0f));
+}
+
 void AttackAI::update() {
   FlightSystem* system = flight.get();
   if (!system) return;
@@ -268,7 +280,13 @@ void AttackAI::update() {
   clearance_ = groundClearance();
 
   if (keepInsideMap()) {
-    if (!destroyed()) fly(*system, level(mapCentre - transform().position()), height, 0.0f, false);
+    if (destroyed()) return;
+    const Vec3 home = level(mapCentre - transform().position());
+    if (system->helicopter) {
+      cruise(*system, home, 1.0f);
+    } else {
+      fly(*system, home, height, 0.0f, false);
+    }
     return;
   }
   const AttackState next = decide(state_, look(aim));
@@ -276,13 +294,10 @@ void AttackAI::update() {
 
   const Vec3 position = transform().position();
   if (system->helicopter) {
-    if (aim) {
+    if (aim && state_ != AttackState::Circle) {
       hover(*system, *aim);
     } else {
-      system->AxisControl(Vec2(0.0f, 0.5f));
-      system->TurnControl(std::clamp(headingError(transform().forward(), circleHeading()) /
-                                         kFullTurnDegrees, -1.0f, 1.0f));
-      system->LiftControl(std::clamp((height - position.y) / 10.0f, -1.0f, 1.0f));
+      cruise(*system, circleHeading(), 0.5f);
     }
     return;
   }

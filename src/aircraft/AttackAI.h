@@ -80,6 +80,8 @@ class AttackAI : public Component {
   void fly(FlightSystem& system, const Vec3& heading, float wantedHeight, float wantedPitch,
            bool usePitch);
   void hover(FlightSystem& system, const Entity& aim);
+  // Helicopter without a target: along `heading` at `forward` of its speed, at its height.
+  void cruise(FlightSystem& system, const Vec3& heading, float forward);
   // Level heading along the circle round home, leaning back onto it when off.
   Vec3 circleHeading() const;
 

@@ -146,20 +146,30 @@ TEST_F(AttackMachineTest, WithoutATargetItFindsThePlayer) {
 }
 
 TEST_F(AttackMachineTest, OffTheMapItSaysSoOnceAndTurnsBack) {
-  AttackAI& ai = jet(Vec3(0.0f, 100.0f, 250.0f), "Stray Jet");  // nose out, +z
-  ai.findPlayer = false;
-  ai.mapRadius = 300.0f;
-  float farthest = 0.0f;
-  for (int i = 0; i < 50 * 40; ++i) {
+  struct Case {
+    const char* name;
+    bool helicopter;
+  };
+  for (const Case c : {Case{"Stray Jet", false}, Case{"Stray Gunship", true}}) {
+    FlightSystem& f = aircraft(Vec3(0.0f, 100.0f, 250.0f), true, c.helicopter, c.name);
+    f.speed = c.helicopter ? 15.0f : 45.0f;  // nose out, +z
+    AttackAI& ai = *f.getComponent<AttackAI>();
+    ai.findPlayer = false;
+    ai.mapRadius = 300.0f;
+    ai.circleRadius = 200.0f;  // its circle takes it out of the map
+    float farthest = 0.0f;
+    for (int i = 0; i < 50 * 60; ++i) {
+      step();
+      const Vec3 p = ai.transform().position();
+      farthest = std::max(farthest, glm::length(Vec3(p.x, 0.0f, p.z)));
+    }
+    EXPECT_EQ(logLinesWith(std::string(c.name) + " flew off the map"), 1) << c.name;
+    EXPECT_GT(farthest, 300.0f) << c.name;
+    EXPECT_LT(farthest, 450.0f) << c.name << " turned back";
+    EXPECT_NEAR(ai.transform().position().y, 100.0f, 10.0f) << c.name;
+    world.destroy(ai.entity());
     step();
-    const Vec3 p = ai.transform().position();
-    farthest = std::max(farthest, glm::length(Vec3(p.x, 0.0f, p.z)));
   }
-  EXPECT_EQ(logLinesWith("Stray Jet flew off the map"), 1);
-  EXPECT_GT(farthest, 300.0f);
-  EXPECT_LT(farthest, 500.0f) << "it turned back";
-  const Vec3 p = ai.transform().position();
-  EXPECT_LT(glm::length(Vec3(p.x, 0.0f, p.z)), 450.0f);
 }
 
 TEST_F(AttackMachineTest, FarPastTheEdgeItIsRemoved) {
