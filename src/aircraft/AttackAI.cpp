@@ -89,7 +89,18 @@ std::string AttackAI::contentProblem() const {
 void AttackAI::start() {
   if (!flight) flight = getComponent<FlightSystem>();
   if (!flight) log(entity().name() + ": the attack AI has no FlightSystem to fly, it idles");
-  if (height <= 0.0f) height = transform().position().y;
+  if (height <= 0.0f) {
+    // Its starting height, but well clear of what lies below: a jet handed over low after
+    // its take-off climbs to a safe height first.
+    const Vec3 at = transform().position();
+    height = at.y;
+    if (PhysicsWorld* physics = services().physics) {
+      if (auto below = physics->raycastSolid(at, -axis::up, kGroundRay, kAllLayers,
+                                             getComponent<Rigidbody>())) {
+        height = std::max(height, at.y - below->distance + 2.0f * minClearance);
+      }
+    }
+  }
   centre_ = homeFromPlacement();
   centre_.y = height;
   stateStart_ = static_cast<float>(time().time());

@@ -14,6 +14,7 @@
 #include "platform/app/GameFrame.h"
 #include "platform/core/Entity.h"
 #include "platform/core/World.h"
+#include "player/HeleHitEffects.h"
 #include "player/MissionSettings.h"
 #include "weapons/EffectCopies.h"
 #include "weapons/launchers/ShootGuideMissile.h"
@@ -43,8 +44,13 @@ class ShippedAircraftTest : public ::testing::Test {
     Explosion_destroy::count = 0;
   }
 
+  // The range's turrets wear the waiting helicopter down: its hull is kept whole, so the
+  // mission (and the clock) runs on.
   void seconds(float s) {
-    for (int i = 0; i < static_cast<int>(s * 60.0f); ++i) session->frame().run(1.0 / 60.0);
+    for (int i = 0; i < static_cast<int>(s * 60.0f); ++i) {
+      if (HeleHitEffects* hull = HeleHitEffects::instance.get()) hull->Maxhealth = hull->Maxdata;
+      session->frame().run(1.0 / 60.0);
+    }
   }
   Entity& named(const char* name) {
     Entity* e = session->world().find(name);
@@ -88,6 +94,9 @@ TEST_F(ShippedAircraftTest, CarrierJetSitsStillThenRunsUpTheDeckAndFliesOff) {
   }
   EXPECT_TRUE(session->world().find("Carrier Jet 1")) << "still flying";
   EXPECT_GT(lowest, 10.0f);
+  EXPECT_GE(ai.height, 2.0f * ai.minClearance) << "handed over low, it climbs clear of the sea";
+  EXPECT_GT(jet.transform().position().y, ai.minClearance);
+  EXPECT_EQ(session->world().time().timeScale(), 1.0f) << "the mission ran on";
   EXPECT_GT(glm::length(flight.velocity()), 40.0f);
 }
 
