@@ -87,8 +87,8 @@ struct Scene {
       const float a = 6.2831853f * static_cast<float>(i) / static_cast<float>(count);
       Entity& e = world->createEntity("Jet " + std::to_string(i));
       e.setTag("E");
-      e.transform().setPosition(Vec3(std::cos(a) * 800.0f, 120.0f + 5.0f * static_cast<float>(i),
-                                     std::sin(a) * 800.0f));
+      e.transform().setPosition(
+          Vec3(std::cos(a) * 800.0f, 120.0f + 5.0f * static_cast<float>(i), std::sin(a) * 800.0f));
       e.transform().setEulerAngles(Vec3(0.0f, -a * 57.29578f, 0.0f));
       auto& body = e.addComponent<Rigidbody>();
       body.useGravity = false;
@@ -129,7 +129,8 @@ void BM_JetsOnAttackRuns(benchmark::State& state) {
   }
   rs::bench::reportAllocationsPerFrame(state, before, frames);
   state.counters["in_run"] =
-      static_cast<double>(inRun) / static_cast<double>(frames * static_cast<std::int64_t>(scene.jets.size()));
+      static_cast<double>(inRun) /
+      static_cast<double>(frames * static_cast<std::int64_t>(scene.jets.size()));
 }
 BENCHMARK(BM_JetsOnAttackRuns)->Arg(20)->Unit(benchmark::kMicrosecond);
 

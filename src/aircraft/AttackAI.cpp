@@ -18,10 +18,10 @@ constexpr float kFullTurnDegrees = 30.0f;  // a heading error this large turns a
 constexpr float kMaxBank = 50.0f;
 constexpr float kBankGain = 1.0f / 15.0f;  // axis per degree of bank still to go
 constexpr float kMaxClimb = 20.0f;
-constexpr float kPitchPerUnit = 0.5f;      // degrees of climb per unit off the height
+constexpr float kPitchPerUnit = 0.5f;  // degrees of climb per unit off the height
 constexpr float kPitchGain = 1.0f / 10.0f;
-constexpr float kLookupInterval = 1.0f;    // seconds between looks for the player
-constexpr float kAheadSeconds = 1.5f;      // it looks this far ahead for high ground
+constexpr float kLookupInterval = 1.0f;  // seconds between looks for the player
+constexpr float kAheadSeconds = 1.5f;    // it looks this far ahead for high ground
 constexpr float kGroundRay = 500.0f;
 constexpr float kOutsideHysteresis = 0.85f;  // back inside this share of the radius: inside
 constexpr float kLostFactor = 2.0f;          // this far past the centre it cannot come back
@@ -48,11 +48,16 @@ float headingError(const Vec3& from, const Vec3& to) {
 
 const char* attackStateName(AttackState state) {
   switch (state) {
-    case AttackState::Circle: return "Circle";
-    case AttackState::Approach: return "Approach";
-    case AttackState::AttackRun: return "AttackRun";
-    case AttackState::BreakAway: return "BreakAway";
-    case AttackState::Return: return "Return";
+    case AttackState::Circle:
+      return "Circle";
+    case AttackState::Approach:
+      return "Approach";
+    case AttackState::AttackRun:
+      return "AttackRun";
+    case AttackState::BreakAway:
+      return "BreakAway";
+    case AttackState::Return:
+      return "Return";
   }
   return "?";
 }
@@ -80,9 +85,8 @@ std::string AttackAI::contentProblem() const {
   const Vec3 at = transform().position();
   return "'" + entity().name() + "' placed at (" + std::to_string(static_cast<int>(at.x)) + ", " +
          std::to_string(static_cast<int>(at.z)) + "): its circle (circleRadius " +
-         std::to_string(static_cast<int>(circleRadius)) +
-         ") reaches " + std::to_string(static_cast<int>(reach)) +
-         " from the map's centre, past its mapRadius " +
+         std::to_string(static_cast<int>(circleRadius)) + ") reaches " +
+         std::to_string(static_cast<int>(reach)) + " from the map's centre, past its mapRadius " +
          std::to_string(static_cast<int>(mapRadius));
 }
 
@@ -224,16 +228,16 @@ Vec3 AttackAI::circleHeading() const {
   return along - radial * ((distance - circleRadius) / circleRadius);
 }
 
-void AttackAI::fly(FlightSystem& system, const Vec3& heading, float wantedHeight,
-                   float wantedPitch, bool usePitch) {
+void AttackAI::fly(FlightSystem& system, const Vec3& heading, float wantedHeight, float wantedPitch,
+                   bool usePitch) {
   const Transform& t = transform();
   const Vec3 forward = t.forward();
   const float turn = std::clamp(headingError(forward, heading) / kFullTurnDegrees, -1.0f, 1.0f);
 
   // Positive pitch lowers the nose: above the height it dives gently, below it climbs.
-  float pitchWanted = usePitch ? wantedPitch
-                               : std::clamp((t.position().y - wantedHeight) * kPitchPerUnit,
-                                            -kMaxClimb, kMaxClimb);
+  float pitchWanted =
+      usePitch ? wantedPitch
+               : std::clamp((t.position().y - wantedHeight) * kPitchPerUnit, -kMaxClimb, kMaxClimb);
   if (clearance_ < minClearance) pitchWanted = -kMaxClimb;
   const float pitchNow = -std::asin(std::clamp(forward.y, -1.0f, 1.0f)) * kRadToDeg;
   const float pitch = std::clamp((pitchWanted - pitchNow) * kPitchGain, -1.0f, 1.0f);

@@ -36,7 +36,7 @@ class AttackAI : public Component {
   Ref<FlightSystem> flight;  // the flight system it drives; the own entity's when unset
   Ref<Entity> target;        // what it attacks; unset: the player (tag "P") when findPlayer
   bool findPlayer = true;
-  float height = 0.0f;       // height it comes in at; 0: the height it starts at
+  float height = 0.0f;  // height it comes in at; 0: the height it starts at
   float circleRadius = 90.0f;
   float engageRange = 0.0f;     // it takes on a target this near (0: at any distance)
   float attackRange = 400.0f;   // it goes in from this far

@@ -16,17 +16,17 @@ class Rigidbody;
 
 class FlightSystem : public Component {
  public:
-  float speed = 20.0f;          // cruise: units per second along the nose at full throttle
-  float rollRate = 90.0f;       // degrees per second at full axis
+  float speed = 20.0f;     // cruise: units per second along the nose at full throttle
+  float rollRate = 90.0f;  // degrees per second at full axis
   float pitchRate = 45.0f;
-  float turnRate = 45.0f;       // yaw, degrees per second at full turn
-  bool SimpleControl = true;    // simple control levels the wings when the stick is centred
+  float turnRate = 45.0f;     // yaw, degrees per second at full turn
+  bool SimpleControl = true;  // simple control levels the wings when the stick is centred
   Vec3 fixedAxes{0.0f, 0.0f, 1.0f};
-  float thrust = 12.0f;         // push along the nose at full throttle, units per second squared
-  float throttle = 1.0f;        // 0..1
+  float thrust = 12.0f;   // push along the nose at full throttle, units per second squared
+  float throttle = 1.0f;  // 0..1
   bool helicopter = false;
-  float maxTilt = 20.0f;        // helicopter: pitch and roll at full axis, degrees
-  float climbSpeed = 6.0f;      // helicopter: climb at full LiftControl, units per second
+  float maxTilt = 20.0f;    // helicopter: pitch and roll at full axis, degrees
+  float climbSpeed = 6.0f;  // helicopter: climb at full LiftControl, units per second
   // false: switched off from the start until another component switches it on (a parked
   // carrier jet, a gunship on the ground).
   bool startOn = true;
@@ -61,8 +61,8 @@ class FlightSystem : public Component {
   Vec2 axis_{0.0f};
   float turn_ = 0.0f;
   float lift_ = 0.0f;
-  Vec3 velocity_{0.0f};  // without a body
-  float heading_ = 0.0f;  // helicopter yaw, degrees
+  Vec3 velocity_{0.0f};         // without a body
+  float heading_ = 0.0f;        // helicopter yaw, degrees
   bool launchPending_ = false;  // first step after being switched on
 };
 

@@ -45,7 +45,8 @@ class AircraftWorld : public ::testing::Test {
   void seconds(float s) { step(static_cast<int>(s / world.time().fixedDeltaTime() + 0.5f)); }
 
   // Solid ground: a wide slab whose top is at `top`.
-  Entity& ground(float top, const Vec3& centre = Vec3(0.0f), const Vec3& size = Vec3(20000.0f, 2.0f, 20000.0f)) {
+  Entity& ground(float top, const Vec3& centre = Vec3(0.0f),
+                 const Vec3& size = Vec3(20000.0f, 2.0f, 20000.0f)) {
     Entity& e = world.createEntity("Ground");
     e.setTag("G");
     e.transform().setPosition(Vec3(centre.x, top - size.y * 0.5f, centre.z));

@@ -41,22 +41,22 @@ TEST_F(AttackMachineTest, StatesFollowFromDistanceAngleAndTime) {
     S expected;
   };
   const Case cases[] = {
-      {S::Approach, false, 100, 0, 0, 0, 1e9f, S::Circle},        // target gone
+      {S::Approach, false, 100, 0, 0, 0, 1e9f, S::Circle},  // target gone
       {S::AttackRun, false, 100, 0, 0, 0, 1e9f, S::Circle},
-      {S::Circle, true, 900, 0, 0, 0, 1e9f, S::Approach},         // a target appears
-      {S::Approach, true, 900, 5, 0, 0, 1e9f, S::Approach},       // too far
-      {S::Approach, true, 300, 60, 0, 0, 1e9f, S::Approach},      // near, not ahead
-      {S::Approach, true, 300, 20, 0, 0, 1e9f, S::AttackRun},     // near and ahead
-      {S::Approach, true, 50, 120, 0, 0, 1e9f, S::BreakAway},     // too close to line up
+      {S::Circle, true, 900, 0, 0, 0, 1e9f, S::Approach},      // a target appears
+      {S::Approach, true, 900, 5, 0, 0, 1e9f, S::Approach},    // too far
+      {S::Approach, true, 300, 60, 0, 0, 1e9f, S::Approach},   // near, not ahead
+      {S::Approach, true, 300, 20, 0, 0, 1e9f, S::AttackRun},  // near and ahead
+      {S::Approach, true, 50, 120, 0, 0, 1e9f, S::BreakAway},  // too close to line up
       {S::AttackRun, true, 200, 10, 3, 0, 1e9f, S::AttackRun},
-      {S::AttackRun, true, 60, 10, 3, 0, 1e9f, S::BreakAway},     // too close
-      {S::AttackRun, true, 150, 100, 3, 0, 1e9f, S::BreakAway},   // passed it
-      {S::AttackRun, true, 200, 10, 9, 0, 1e9f, S::BreakAway},    // run too long
-      {S::AttackRun, true, 200, 10, 3, 0, 10, S::BreakAway},      // ground close
+      {S::AttackRun, true, 60, 10, 3, 0, 1e9f, S::BreakAway},    // too close
+      {S::AttackRun, true, 150, 100, 3, 0, 1e9f, S::BreakAway},  // passed it
+      {S::AttackRun, true, 200, 10, 9, 0, 1e9f, S::BreakAway},   // run too long
+      {S::AttackRun, true, 200, 10, 3, 0, 10, S::BreakAway},     // ground close
       {S::BreakAway, true, 200, 150, 3, 0, 1e9f, S::BreakAway},
       {S::BreakAway, true, 200, 150, 4, 0, 1e9f, S::Return},
       {S::Return, true, 500, 150, 4, 300, 1e9f, S::Return},
-      {S::Return, true, 500, 150, 4, 80, 1e9f, S::Approach},      // home again: next pass
+      {S::Return, true, 500, 150, 4, 80, 1e9f, S::Approach},  // home again: next pass
   };
   for (const Case& c : cases) {
     AttackView v;
@@ -106,13 +106,14 @@ TEST_F(AttackMachineTest, JetFliesPassAfterPassAtAGroundTarget) {
     if (seen.empty() || seen.back() != ai.state()) seen.push_back(ai.state());
     lowest = std::min(lowest, ai.transform().position().y);
     if (ai.inAttackRun()) {
-      closest = std::min(closest, glm::length(ai.transform().position() - tank.transform().position()));
+      closest =
+          std::min(closest, glm::length(ai.transform().position() - tank.transform().position()));
     }
   }
   std::string order;
   for (S s : seen) order += std::string(attackStateName(s)) + " ";
-  const std::vector<S> pass{S::Approach, S::AttackRun, S::BreakAway, S::Return, S::Approach,
-                            S::AttackRun};
+  const std::vector<S> pass{S::Approach, S::AttackRun, S::BreakAway,
+                            S::Return,   S::Approach,  S::AttackRun};
   EXPECT_NE(std::search(seen.begin(), seen.end(), pass.begin(), pass.end()), seen.end()) << order;
   EXPECT_GT(lowest, 15.0f) << "it pulls out above the ground";
   EXPECT_LT(closest, 150.0f) << "its dive takes it at the target";

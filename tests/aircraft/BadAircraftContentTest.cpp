@@ -16,9 +16,9 @@ namespace rs::testing {
 namespace {
 
 TEST(BadAircraftContentTest, CircleLeavingTheMapOrNothingToFlyIsReportedWhereItIs) {
-  const auto root = std::filesystem::temp_directory_path() /
-                    ("rs_aircraft_content_" +
-                     std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+  const auto root =
+      std::filesystem::temp_directory_path() /
+      ("rs_aircraft_content_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
   std::filesystem::remove_all(root);
   const auto write = [&](const std::string& path, const std::string& text) {
     std::filesystem::create_directories((root / path).parent_path());
@@ -31,11 +31,15 @@ TEST(BadAircraftContentTest, CircleLeavingTheMapOrNothingToFlyIsReportedWhereItI
         "  \"AttackAI\": {\"circleRadius\": 200, \"mapRadius\": 1000}}}}\n");
   write("sky.json",
         "{\"entities\": [\n"
-        "  {\"template\": \"templates/Plane.json\", \"name\": \"Home Plane\", \"position\": [0, 100, 0]},\n"
-        "  {\"template\": \"templates/Plane.json\", \"name\": \"Far Plane\", \"position\": [0, 100, 900]},\n"
-        "  {\"template\": \"templates/Plane.json\", \"name\": \"Wide Plane\", \"position\": [0, 100, 0],\n"
+        "  {\"template\": \"templates/Plane.json\", \"name\": \"Home Plane\", \"position\": [0, "
+        "100, 0]},\n"
+        "  {\"template\": \"templates/Plane.json\", \"name\": \"Far Plane\", \"position\": [0, "
+        "100, 900]},\n"
+        "  {\"template\": \"templates/Plane.json\", \"name\": \"Wide Plane\", \"position\": [0, "
+        "100, 0],\n"
         "   \"components\": {\"AttackAI\": {\"circleRadius\": 600}}},\n"
-        "  {\"template\": \"templates/Plane.json\", \"name\": \"Free Plane\", \"position\": [0, 100, 5000],\n"
+        "  {\"template\": \"templates/Plane.json\", \"name\": \"Free Plane\", \"position\": [0, "
+        "100, 5000],\n"
         "   \"components\": {\"AttackAI\": {\"mapRadius\": 0}}},\n"
         "  {\"name\": \"Wingless\", \"components\": {\"AttackAI\": {}}}\n"
         "]}\n");

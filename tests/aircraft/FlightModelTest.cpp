@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "aircraft/FlightSystem.h"
 #include "aircraft/AircraftFixture.h"
+#include "aircraft/FlightSystem.h"
 
 namespace rs::testing {
 namespace {
@@ -34,7 +34,8 @@ TEST_F(FlightModelTest, SlowerThanCruiseItSinksAndFasterItClimbs) {
     f.getComponent<Rigidbody>()->setVelocity(Vec3(0.0f, 0.0f, start));
     seconds(2.0f);
     if (start < 40.0f) {
-      EXPECT_LT(f.transform().position().y, 99.5f) << "too slow: the wings lift less than its weight";
+      EXPECT_LT(f.transform().position().y, 99.5f)
+          << "too slow: the wings lift less than its weight";
     } else {
       EXPECT_GT(f.transform().position().y, 100.5f);
     }
@@ -44,7 +45,10 @@ TEST_F(FlightModelTest, SlowerThanCruiseItSinksAndFasterItClimbs) {
 }
 
 TEST_F(FlightModelTest, BankedTurnsGoTheWayOfTheBank) {
-  struct Case { float stick; float sign; };
+  struct Case {
+    float stick;
+    float sign;
+  };
   for (const Case c : {Case{1.0f, 1.0f}, Case{-1.0f, -1.0f}}) {
     FlightSystem& f = aircraft(Vec3(0.0f, 200.0f, 0.0f), false);
     f.speed = 40.0f;
@@ -132,7 +136,8 @@ TEST_F(FlightModelTest, HelicopterHoversTurnsOnTheSpotAndClimbs) {
   const Vec3 before = f.transform().position();
   seconds(3.0f);
   const Vec3 moved = f.transform().position() - before;
-  EXPECT_GT(glm::dot(moved, glm::normalize(Vec3(f.transform().forward().x, 0.0f, f.transform().forward().z))),
+  EXPECT_GT(glm::dot(moved, glm::normalize(
+                                Vec3(f.transform().forward().x, 0.0f, f.transform().forward().z))),
             0.5f * f.speed);
   EXPECT_LT(glm::length(f.velocity()), 1.2f * f.speed) << "slower than its cruise";
 }
