@@ -183,10 +183,10 @@ struct Scene {
     gun.distnce = 60;
     gun.rangeofview = 60.0f;
     auto& flight = e.addComponent<FlightSystem>();
-    flight.speed = 0.0f;
-    flight.turnRate = 0.0f;
-    flight.pitchRate = 0.0f;
-    flight.rollRate = 0.0f;
+    flight.helicopter = true;
+    flight.speed = 12.0f;
+    flight.turnRate = 60.0f;
+    flight.startOn = false;
     auto& attack = e.addComponent<AttackAI>();
     attack.height = 45.0f;
     gun.F_AI = &attack;

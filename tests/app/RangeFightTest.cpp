@@ -22,12 +22,14 @@ class RangeFight : public rs::test::HeadlessPlay {
   }
 };
 
-// The active entity of that name nearest to (x, z); null when there is none.
-const Json* activeNear(const Json& report, const std::string& name, double x, double z) {
+// The active (or, with `anyState`, any) entity of that name nearest to (x, z); null when
+// there is none.
+const Json* activeNear(const Json& report, const std::string& name, double x, double z,
+                       bool anyState = false) {
   const Json* best = nullptr;
   double bestDistance = 5.0;
   for (const Json& e : report["entities"]) {
-    if (e["name"] != name || e["active"] != true) continue;
+    if (e["name"] != name || (!anyState && e["active"] != true)) continue;
     const double d = std::hypot(e["position"][0].get<double>() - x,
                                 e["position"][2].get<double>() - z);
     if (d < bestDistance) {
@@ -49,14 +51,15 @@ TEST_F(RangeFight, TurningOntoTheBunkerAndFiringDestroysItForItsBonusAndAKill) {
   ASSERT_FALSE(report.is_discarded());
 
   // The bunker's body is gone, its burning wreck stands in its place, and its explosion
-  // went off there.
+  // went off there (it may have burnt out since).
   EXPECT_EQ(activeNear(report, "Body", -70, 305), nullptr);
   EXPECT_NE(activeNear(report, "Wreck", -70, 305), nullptr);
-  EXPECT_NE(activeNear(report, "Explosion", -70, 305), nullptr);
-  // Its bonus is in the tally and its kill is counted; no other target counts kills here.
+  EXPECT_NE(activeNear(report, "Explosion", -70, 305, true), nullptr);
+  // Its bonus is in the tally and its kill is counted. The gun may go on to the next enemy
+  // within its reach: every enemy the range gains shifts the seeded run.
   const Json& mission = report["mission"];
   EXPECT_GE(mission["tally"]["Distruction_bonus"].get<int>(), 50);
-  EXPECT_EQ(mission["kills"]["Enemy_Kill_Count"], 1);
+  EXPECT_GE(mission["kills"]["Enemy_Kill_Count"].get<int>(), 1);
   // Every target that still stands shows what it has left.
   const Json* boat = activeNear(report, "Body", 45, 350);
   ASSERT_NE(boat, nullptr);

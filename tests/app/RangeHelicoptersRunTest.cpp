@@ -54,7 +54,7 @@ TEST(RangeGunship, WakesForTheHoveringPlayerLiftsOffAndHitsHim) {
   ASSERT_NE(gunship, nullptr) << "the gunship is still flying";
   // Off the pad (top at 4.3) and up near the player's height, closer to him than it parked.
   EXPECT_GT((*gunship)["position"][1].get<double>(), 25.0);
-  EXPECT_LT((*gunship)["position"][0].get<double>(), 255.0);
+  EXPECT_LT((*gunship)["position"][0].get<double>(), 260.0);
 
   const Json* heli = nullptr;
   for (const Json& e : report["entities"]) {

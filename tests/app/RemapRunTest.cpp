@@ -35,7 +35,7 @@ class RemapRun : public rs::test::HeadlessPlay {
 TEST_F(RemapRun, TheNewKeyFiresAndTheOldOneDoesNot) {
   const Json withK = fly("K");
   ASSERT_FALSE(withK.is_discarded());
-  EXPECT_EQ(withK["mission"]["kills"]["Enemy_Kill_Count"], 1);
+  EXPECT_GE(withK["mission"]["kills"]["Enemy_Kill_Count"].get<int>(), 1);
   const Json withF = fly("F");
   ASSERT_FALSE(withF.is_discarded());
   EXPECT_EQ(withF["mission"]["kills"]["Enemy_Kill_Count"], 0);

@@ -86,9 +86,10 @@ TEST_F(Flights, TheClimbTurnsTheJetTowardItsReferenceAttitude) {
   auto& script = *j.root->getComponent<SetFlyF16_Carrier>();
   // An offset of (-20, 0, 0) reads as 20 degrees nose up.
   script.point->transform().setPosition(Vec3(-20, 10, 900));
-  j.flight->speed = 0.0f;
   step();
   script.SetStart();
+  // The turn alone: with its flight on, the jet would fly off and shift the offset.
+  j.flight->setEnabled(false);
   seconds(4.1f);
   EXPECT_TRUE(script.rotFlag);
   const float before = angle(j.root->transform().rotation(), fromEuler(Vec3(-20, 0, 0)));

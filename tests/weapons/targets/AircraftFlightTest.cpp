@@ -57,7 +57,7 @@ TEST_F(AircraftFlightTest, FliesAtItsTarget) {
     const Vec3 gap = ai.transform().position() - goal.transform().position();
     nearest = std::min(nearest, glm::length(gap));
   }
-  EXPECT_LT(nearest, 30.0f);
+  EXPECT_LT(nearest, ai.breakDistance + 10.0f) << "its run takes it up to its target";
   EXPECT_NEAR(ai.transform().position().y, 60.0f, 5.0f);
 }
 
