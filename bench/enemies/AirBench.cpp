@@ -1,26 +1,30 @@
 // The air enemies under load: enemy helicopters round a hovering player stand-in, each with
-// its gun firing pooled tracers at him. Every unit is a copy of a prototype made once, so
-// other kinds (jets, units on the navigation mesh) join the same scene by adding a prototype
-// and a count to `Mix`.
+// its gun firing pooled tracers at him, jets diving on him in turn and ground units walking
+// the navigation mesh (path queries included). `Mix` says how many of each the scene holds.
 //
 //   frame_us: the whole frame (the units' update and fixedUpdate, their ground rays, the
 //             physics step with its contacts, the sequences they start).
 //   physics_us: the physics step alone.
 //   allocs_per_frame: heap allocations in the measured frames (the goal is 0).
-//   flying: units off the ground at the end; strikes_per_s: tracers striking the player;
+//   flying: gunships off the ground at the end; gunship_range: their mean distance to the
+//   player; strikes_per_s: tracers striking the player;
 //   walking: mesh walkers on their way at the end (the others are halted by the player).
 // Each case warms up for 180 s of game time (9000 frames), long enough for every gunship to
-// wake, lift off, fly out past its turning distance and come back several times, then
-// measures 1000 frames.
+// wake, lift off and settle at its distance, then measures 1000 frames.
 //
-// Release build, 2027-01-04, 15 cores shared with five other builds; three runs:
-//   case               frame          physics        allocs/frame
-//   50 gunships        72 to 77 us    41 to 44 us    0
+// Release build, 2027-01-04, 15 cores, two runs each:
+//   case                                   frame     physics   allocs/frame   strikes/s
+//   5 gunships                              7.5 us    4.0 us    0              4.3
+//   50 gunships                             110 us    56 us     0              7.6
+//   200 mesh walkers (120 walking)          31 us     0.3 us    0
+//   20 jets                                 20 us     8.5 us    0
+//   50 gunships, 200 walkers, 20 jets       189 us    78 us     0              10.2
+// The gunships hold about 28 units off the player (gunship_range): their flight backs off
+// toward its 40-unit standoff against their own forward drive. Fifty of them crowd one ring
+// round him and many tracers strike a neighbour first, hence the low strike rate there.
 // A gunship beyond its turning distance starts a 4 s wait every physics step, so the count
 // of waiting sequences grows until every gunship has been out there at once; their frames
-// come from a recycling cache, which stops growing at that peak. With a shorter warm-up
-// (3000 frames) the measured frames still saw the cache grow once in 1000 frames; 6000
-// measured frames after this warm-up allocate nothing.
+// come from a recycling cache, which stops growing at that peak: hence the long warm-up.
 
 #include <benchmark/benchmark.h>
 
@@ -36,6 +40,7 @@
 #include "aircraft/AttackAI.h"
 #include "aircraft/FlightSystem.h"
 #include "aircraft/RegisterAircraft.h"
+#include "enemies/aircraft/AttackRunFire.h"
 #include "enemies/EnemyShot.h"
 #include "enemies/RegisterEnemies.h"
 #include "enemies/helis/Ai.h"
@@ -58,6 +63,8 @@
 #include "platform/ui/RegisterUi.h"
 #include "player/GamePlayer_Selection.h"
 #include "player/RegisterPlayer.h"
+#include "weapons/launchers/RegisterLaunchers.h"
+#include "weapons/launchers/ShootGuideMissile.h"
 
 namespace {
 
@@ -80,6 +87,7 @@ Registry& benchRegistry() {
     registerNav(registry);
     registerPlayer(registry);
     registerEnemies(registry);
+    registerLaunchers(registry);
     registry.add<StrikeCounter>("StrikeCounter");
     return true;
   }();
@@ -91,6 +99,7 @@ Registry& benchRegistry() {
 struct Mix {
   int gunships = 0;
   int walkers = 0;
+  int jets = 0;
 };
 
 struct Scene {
@@ -171,7 +180,7 @@ struct Scene {
     ai.maxdistance = 150.0f;
 
     Entity& muzzle = world->createEntity("Muzzle", &e);
-    muzzle.transform().setLocalPosition(Vec3(0.0f, 0.0f, 4.6f));
+    muzzle.transform().setLocalPosition(Vec3(0.0f, 0.0f, 5.2f));  // clear of its own hull
     Entity& lamps = world->createEntity("Lamps", &e);
     auto& gun = e.addComponent<Eheli_Weaponsystem>();
     gun.berrel = &muzzle;
@@ -184,11 +193,13 @@ struct Scene {
     gun.rangeofview = 60.0f;
     auto& flight = e.addComponent<FlightSystem>();
     flight.helicopter = true;
-    flight.speed = 12.0f;
+    flight.speed = 30.0f;
     flight.turnRate = 60.0f;
+    flight.maxTilt = 8.0f;
     flight.startOn = false;
     auto& attack = e.addComponent<AttackAI>();
     attack.height = 45.0f;
+    attack.standoff = 40.0f;
     gun.F_AI = &attack;
     gun.F_Sys = &flight;
     return e;
@@ -233,16 +244,49 @@ struct Scene {
     }
   }
 
+  // Jets circling 800 out and diving on the player in turn, each with its flight, its
+  // attack AI and the fire switch on its missile rail. The rails carry no missile: a rail
+  // makes a new copy every shot, which is not what this scene measures.
+  void jets(int count) {
+    for (int i = 0; i < count; ++i) {
+      const float a = 2.0f * kPi * static_cast<float>(i) / static_cast<float>(count);
+      Entity& e = world->createEntity("Jet");
+      e.setTag("E");
+      e.transform().setPosition(
+          Vec3(std::cos(a) * 800.0f, 120.0f + 5.0f * static_cast<float>(i), std::sin(a) * 800.0f));
+      e.transform().setEulerAngles(Vec3(0.0f, -a * 180.0f / kPi, 0.0f));
+      auto& body = e.addComponent<Rigidbody>();
+      body.useGravity = false;
+      body.mass = 6.0f;
+      e.addComponent<BoxCollider>().size = Vec3(8.0f, 1.6f, 14.0f);
+      auto& flight = e.addComponent<FlightSystem>();
+      flight.speed = 60.0f;
+      flight.thrust = 18.0f;
+      flight.rollRate = 120.0f;
+      flight.turnRate = 35.0f;
+      flight.pitchRate = 35.0f;
+      auto& ai = e.addComponent<AttackAI>();
+      ai.attackRange = 520.0f;
+      ai.breakDistance = 110.0f;
+      ai.minClearance = 35.0f;
+      e.addComponent<ShootGuideMissile>();
+      e.addComponent<AttackRunFire>();
+      units.push_back(&e);
+    }
+  }
+
   void place(const Mix& mix) {
     // Parked on the ground 45 units out: the player, 40 up, is within their wake distance.
     if (mix.gunships > 0) ring(gunshipPrototype(), mix.gunships, 45.0f, 1.3f);
     if (mix.walkers > 0) walkers(mix.walkers);
+    if (mix.jets > 0) jets(mix.jets);
   }
 };
 
 void BM_AirEnemies(benchmark::State& state) {
   Scene scene;
-  scene.place(Mix{static_cast<int>(state.range(0)), static_cast<int>(state.range(1))});
+  scene.place(Mix{static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
+                  static_cast<int>(state.range(2))});
   scene.frames(9000);
 
   const int strikesBefore = scene.strikes->strikes;
@@ -266,8 +310,14 @@ void BM_AirEnemies(benchmark::State& state) {
                    (static_cast<double>(frames) * kFrame)
              : 0.0;
   int flying = 0;
-  for (const Entity* unit : scene.units) flying += unit->transform().position().y > 10.0f;
+  double range = 0.0;
+  for (Entity* unit : scene.units) {
+    if (!unit->getComponent<Heli_Control_AI>()) continue;
+    flying += unit->transform().position().y > 10.0f;
+    range += glm::length(unit->transform().position() - Vec3(0.0f, 40.0f, 0.0f));
+  }
   state.counters["flying"] = flying;
+  state.counters["gunship_range"] = flying ? range / flying : 0.0;
   int walking = 0;
   for (Entity* unit : scene.units) {
     if (const NavMover* mover = unit->getComponent<NavMover>()) walking += !mover->isPaused() && mover->hasPath();
@@ -275,10 +325,12 @@ void BM_AirEnemies(benchmark::State& state) {
   state.counters["walking"] = walking;
 }
 BENCHMARK(BM_AirEnemies)
-    ->ArgNames({"gunships", "walkers"})
-    ->Args({50, 0})
-    ->Args({0, 200})
-    ->Args({50, 200})
+    ->ArgNames({"gunships", "walkers", "jets"})
+    ->Args({5, 0, 0})
+    ->Args({50, 0, 0})
+    ->Args({0, 200, 0})
+    ->Args({0, 0, 20})
+    ->Args({50, 200, 20})
     ->Iterations(1000)  // one long run: every run pays for its warm-up
     ->Unit(benchmark::kMicrosecond);
 

@@ -55,8 +55,8 @@ void Eheli_Weaponsystem::View() {
   }
 }
 
-float Eheli_Weaponsystem::AngleValue(const Transform& Target, const Transform& _Transform) {
-  _Angle = rs::AngleValue(Target, _Transform, DirectionValue);
+float Eheli_Weaponsystem::AngleValue(const Transform& Target, const Transform& own) {
+  _Angle = rs::AngleValue(Target, own, DirectionValue);
   return _Angle;
 }
 

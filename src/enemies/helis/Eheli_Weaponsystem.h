@@ -53,7 +53,7 @@ class Eheli_Weaponsystem : public Component {
   Entity* ClosestObj();
   void Field_Encounter();
   void View();
-  float AngleValue(const Transform& Target, const Transform& _Transform);
+  float AngleValue(const Transform& Target, const Transform& own);
   // Sends the first free shot of the pool from the muzzle at the target; none free: no shot.
   void fire();
 
