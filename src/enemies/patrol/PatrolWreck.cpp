@@ -1,5 +1,6 @@
 #include "enemies/patrol/PatrolWreck.h"
 
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Entity.h"
 #include "platform/physics/Rigidbody.h"
 #include "weapons/targets/HeliEfffects.h"
@@ -14,6 +15,8 @@ void drop(Component& behaviour) {
     body->useGravity = true;
     body->wakeUp();
   }
+  // The rotors have stopped: so has their beat.
+  if (AudioSource* beat = behaviour.getComponent<AudioSource>()) beat->Stop();
 }
 
 }  // namespace rs::patrol_wreck

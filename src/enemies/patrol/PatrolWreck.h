@@ -1,6 +1,6 @@
 #pragma once
 // A patrol helicopter whose hull has given out stops flying and firing and drops: its body,
-// held kinematic while the behaviours fly it, is handed to gravity.
+// held kinematic while the behaviours fly it, is handed to gravity, and its rotor beat stops.
 
 namespace rs {
 

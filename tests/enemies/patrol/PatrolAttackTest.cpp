@@ -130,6 +130,47 @@ TEST_F(PatrolAttack, NeverFliesIntoAWallOrTheGround) {
   EXPECT_GT(std::fabs(std::remainder(g.root->transform().eulerAngles().y, 360.0f)), 10.0f);
 }
 
+TEST_F(PatrolAttack, FeelsItsWayRoundOrOverRisingGroundAhead) {
+  // Ground rising across the gunship's way to the player, 70 high at the top: a steep ridge
+  // it meets ahead first and turns from, or a long slope whose rise it meets below first and
+  // climbs, staying on its way over the top.
+  struct Case {
+    const char* name;
+    float rise;     // length of the slope, from z = 40
+    bool overTop;   // ends past the top
+  };
+  const Case cases[] = {
+      {"steep ridge: turns away", 60.0f, false},
+      {"long slope: climbs over", 400.0f, true},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    const float top = 40.0f + k.rise;
+    const auto ground = terrain(2400.0f, [top, rise = k.rise](float, float z) {
+      const float t = std::clamp((z - 40.0f) / rise, 0.0f, 1.0f) -
+                      std::clamp((z - top) / rise, 0.0f, 1.0f);
+      return 70.0f * t * t * (3.0f - 2.0f * t);
+    });
+    Entity& player = makePlayer(Vec3(0.0f, 0.0f, 1000.0f));
+    Gunship g = attacker(Vec3(0.0f, 30.0f, 0.0f));
+    bool avoided = false;
+    float clearance = 1e9f;
+    for (int i = 0; i < frames(150.0f); ++i) {
+      step();
+      avoided = avoided || g.attack->heliState == State::Avoid;
+      const Vec3 p = g.root->transform().position();
+      clearance = std::min(clearance, p.y - ground->sample(p.x + 1200.0f, p.z + 1200.0f));
+    }
+    EXPECT_TRUE(avoided);
+    EXPECT_GT(clearance, 8.0f);  // never near the ground, let alone into it
+    const Vec3 end = g.root->transform().position();
+    EXPECT_EQ(end.z > top, k.overTop) << "ends at z " << end.z << ", height " << end.y;
+    world.destroyImmediate(*g.root);
+    world.destroyImmediate(player);
+    world.destroyImmediate(*world.find("Land"));
+  }
+}
+
 TEST_F(PatrolAttack, KeepsOutOfThePlayersHeightBand) {
   struct Case {
     const char* name;

@@ -2,7 +2,9 @@
 // A headless world for the patrol gunship: the player, a gunship with its own colliders
 // (body, hit volume and a nose part its feelers must look past), routes and obstacles.
 
+#include <functional>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,11 +12,13 @@
 #include "enemies/patrol/HelicopterBehaviour.h"
 #include "enemies/patrol/HelicopterBehaviourF.h"
 #include "enemies/vehicles/PatrolRoute.h"
+#include "platform/math/HeightField.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Collision.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
+#include "platform/physics/TerrainCollider.h"
 #include "player/PlayerFixture.h"
 #include "weapons/RegisterWeapons.h"
 #include "weapons/launchers/ShootGuideMissile.h"
@@ -116,6 +120,27 @@ class PatrolWorld : public PlayerWorld {
     b.transform().setPosition(centre);
     b.addComponent<BoxCollider>().size = size;
     return b;
+  }
+
+  // Ground tagged "G", `size` a side centred on the origin, its height at (x, z) given by
+  // `height`. Returns the field for looking the surface up.
+  std::shared_ptr<HeightField> terrain(float size, const std::function<float(float, float)>& height) {
+    auto field = std::make_shared<HeightField>();
+    field->resolution = 101;
+    field->size = size;
+    field->heights.resize(101 * 101);
+    for (int z = 0; z < 101; ++z) {
+      for (int x = 0; x < 101; ++x) {
+        field->heights[static_cast<std::size_t>(z * 101 + x)] =
+            height(static_cast<float>(x) * field->cell() - size * 0.5f,
+                   static_cast<float>(z) * field->cell() - size * 0.5f);
+      }
+    }
+    Entity& land = world.createEntity("Land");
+    land.setTag("G");
+    land.transform().setPosition(Vec3(-size * 0.5f, 0.0f, -size * 0.5f));
+    land.addComponent<TerrainCollider>().heightField = field;
+    return field;
   }
 
   int logged(const std::string& text) {
