@@ -1,5 +1,7 @@
 #include "enemies/patrol/RegisterPatrol.h"
 
+#include <string>
+
 #include "enemies/patrol/HelicopterBehaviour.h"
 #include "enemies/patrol/HelicopterBehaviourF.h"
 #include "enemies/patrol/SeekerMissile.h"
@@ -20,7 +22,13 @@ void registerPatrolFlight(Registry& registry) {
       .field("angularSpeed", &HelicopterBehaviour::angularSpeed, Within{0, 100})
       .field("character", &HelicopterBehaviour::character)
       .field("nextPatrolPoint", &HelicopterBehaviour::nextPatrolPoint, Within{0, 255})
-      .field("patrolDirection", &HelicopterBehaviour::patrolDirection, Within{-1, 1});
+      .field("patrolDirection", &HelicopterBehaviour::patrolDirection, Within{-1, 1})
+      // A template leaves the route to its placement; a route without points is a slip.
+      .check([](const HelicopterBehaviour& patrol) -> std::string {
+        const PatrolRoute* route = patrol.patrolRoute.get();
+        if (!route || route->pointCount() > 0) return {};
+        return "the patrol route '" + route->entity().name() + "' has no points";
+      });
 }
 
 void registerAttack(Registry& registry) {
