@@ -63,7 +63,7 @@
 #include "platform/ui/RegisterUi.h"
 #include "player/GamePlayer_Selection.h"
 #include "player/RegisterPlayer.h"
-#include "weapons/launchers/RegisterLaunchers.h"
+#include "weapons/RegisterWeapons.h"
 #include "weapons/launchers/ShootGuideMissile.h"
 
 namespace {
@@ -87,7 +87,7 @@ Registry& benchRegistry() {
     registerNav(registry);
     registerPlayer(registry);
     registerEnemies(registry);
-    registerLaunchers(registry);
+    registerWeapons(registry);
     registry.add<StrikeCounter>("StrikeCounter");
     return true;
   }();
@@ -107,6 +107,13 @@ struct Scene {
   std::unique_ptr<World> world;
   StrikeCounter* strikes = nullptr;
   std::vector<Entity*> units;
+  std::vector<ShootGuideMissile*> rails;
+
+  int shots() const {
+    int fired = 0;
+    for (const ShootGuideMissile* rail : rails) fired += rail->shots();
+    return fired;
+  }
 
   Scene() : world(std::make_unique<World>(benchRegistry())) {
     world->services().physics = &physics.physics;
@@ -245,9 +252,9 @@ struct Scene {
   }
 
   // Jets circling 800 out and diving on the player in turn, each with its flight, its
-  // attack AI and the fire switch on its missile rail. The rails carry no missile: a rail
-  // makes a new copy every shot, which is not what this scene measures.
+  // attack AI and its rocket rail, which fires a rocket a second on its attack runs.
   void jets(int count) {
+    Entity& rocket = rs::bench::jetRocketPrototype(*world);
     for (int i = 0; i < count; ++i) {
       const float a = 2.0f * kPi * static_cast<float>(i) / static_cast<float>(count);
       Entity& e = world->createEntity("Jet");
@@ -269,7 +276,13 @@ struct Scene {
       ai.attackRange = 520.0f;
       ai.breakDistance = 110.0f;
       ai.minClearance = 35.0f;
-      e.addComponent<ShootGuideMissile>();
+      Entity& muzzle = world->createEntity("Muzzle", &e);
+      muzzle.transform().setLocalPosition(Vec3(0.0f, -0.8f, 8.5f));
+      auto& rail = e.addComponent<ShootGuideMissile>();
+      rail.shootPos = &muzzle;
+      rail.missile = &rocket;
+      rail.shootInterval = 1.0f;
+      rails.push_back(&rail);
       e.addComponent<AttackRunFire>();
       units.push_back(&e);
     }
@@ -290,6 +303,7 @@ void BM_AirEnemies(benchmark::State& state) {
   scene.frames(9000);
 
   const int strikesBefore = scene.strikes->strikes;
+  const int shotsBefore = scene.shots();
   const std::uint64_t before = rs::bench::allocationCount();
   scene.physics.stepping = {};
   Clock::duration whole{};
@@ -305,6 +319,7 @@ void BM_AirEnemies(benchmark::State& state) {
   const auto perFrame = [&](Clock::duration d) { return rs::bench::microsecondsPerFrame(d, frames); };
   state.counters["frame_us"] = perFrame(whole);
   state.counters["physics_us"] = perFrame(scene.physics.stepping);
+  state.counters["shots"] = scene.shots() - shotsBefore;
   state.counters["strikes_per_s"] =
       frames ? static_cast<double>(scene.strikes->strikes - strikesBefore) /
                    (static_cast<double>(frames) * kFrame)
