@@ -7,12 +7,15 @@
 //   allocs_per_frame: heap allocations in the measured frames (the goal is 0).
 //   in_run: the share of jet-frames spent on attack runs (they do go in).
 //   shots: rockets fired in the measured frames.
-// Warms up for 60 s of game time (3000 frames), long enough for every rail's pool and the
+// Warms up for 300 s of game time (15000 frames), long enough for every rail's pool and the
 // bursts' effect copies to reach their peak, then measures.
 //
-// Release build, 2027-01-04, 15 cores shared with other builds:
-//   case      frame    allocs/frame   in_run   shots
-//   20 jets   FIGURES
+// Release build, 2027-01-04, 15 cores shared with other builds, 5 s minimum time, two runs:
+//   case      frame    allocs/frame                      in_run   shots
+//   20 jets   23.8 us  0 (four allocations in 296k       0.004    5.9k in 296k frames
+//                      frames; no entity is made)
+// A jet breaks off its run soon after its first rocket: its look ahead for high ground meets
+// its own rocket. Without rockets the jets spend 0.15 of their time on runs, at 19 us a frame.
 
 #include <benchmark/benchmark.h>
 
@@ -146,7 +149,7 @@ struct Scene {
 
 void BM_JetsOnAttackRuns(benchmark::State& state) {
   Scene scene(static_cast<int>(state.range(0)));
-  scene.frames(3000);
+  scene.frames(15000);
   const std::uint64_t before = rs::bench::allocationCount();
   const int shotsBefore = scene.shots();
   std::int64_t frames = 0;

@@ -1,27 +1,32 @@
 // The air enemies under load: enemy helicopters round a hovering player stand-in, each with
-// its gun firing pooled tracers at him, jets diving on him in turn and ground units walking
-// the navigation mesh (path queries included). `Mix` says how many of each the scene holds.
+// its gun firing pooled tracers at him, jets diving on him in turn with their rocket rails
+// (the rockets come from the rails' own pools) and ground units walking the navigation mesh
+// (path queries included). `Mix` says how many of each the scene holds.
 //
 //   frame_us: the whole frame (the units' update and fixedUpdate, their ground rays, the
 //             physics step with its contacts, the sequences they start).
 //   physics_us: the physics step alone.
 //   allocs_per_frame: heap allocations in the measured frames (the goal is 0).
 //   flying: gunships off the ground at the end; gunship_range: their mean distance to the
-//   player; strikes_per_s: tracers striking the player;
+//   player; strikes_per_s: tracers and rockets striking the player; shots: rockets the jets
+//   fired in the measured frames;
 //   walking: mesh walkers on their way at the end (the others are halted by the player).
 // Each case warms up for 180 s of game time (9000 frames), long enough for every gunship to
-// wake, lift off and settle at its distance, then measures 1000 frames.
+// wake, lift off and settle at its distance, and for the rails' pools to reach their peak,
+// then measures 1000 frames.
 //
 // Release build, 2027-01-04, 15 cores, two runs each:
-//   case                                   frame     physics   allocs/frame   strikes/s
-//   5 gunships                              7.5 us    4.0 us    0              4.3
-//   50 gunships                             110 us    56 us     0              7.6
-//   200 mesh walkers (120 walking)          31 us     0.3 us    0
-//   20 jets                                 20 us     8.5 us    0
-//   50 gunships, 200 walkers, 20 jets       189 us    78 us     0              10.2
+//   case                                   frame     physics   allocs/frame   strikes/s   shots
+//   5 gunships                              7.4 us    3.9 us    0              4.3
+//   50 gunships                             106 us    55 us     0              7.6
+//   200 mesh walkers (120 walking)          30 us     0.3 us    0
+//   20 jets                                 23 us     10.4 us   0                          22
+//   50 gunships, 200 walkers, 20 jets       179 us    74 us     0              7.5         22
 // The gunships hold about 28 units off the player (gunship_range): their flight backs off
 // toward its 40-unit standoff against their own forward drive. Fifty of them crowd one ring
 // round him and many tracers strike a neighbour first, hence the low strike rate there.
+// A jet breaks off its run soon after its first rocket (its look ahead for high ground meets
+// the rocket), hence the few shots.
 // A gunship beyond its turning distance starts a 4 s wait every physics step, so the count
 // of waiting sequences grows until every gunship has been out there at once; their frames
 // come from a recycling cache, which stops growing at that peak: hence the long warm-up.
