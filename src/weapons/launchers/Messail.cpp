@@ -4,8 +4,8 @@
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "player/ShowEntity.h"
-#include "weapons/ScanCadence.h"
 #include "weapons/PooledMissile.h"
+#include "weapons/ScanCadence.h"
 #include "weapons/TargetScan.h"
 #include "weapons/launchers/MissileSteering.h"
 

@@ -21,7 +21,8 @@ void MissileCS::start() {
     log("MissileCS on " + entity().name() + ": " + problem);
   }
   // A pair leaves every shot: start with copies for two pairs.
-  if (const Entity* source = missileObj.get()) pool_.fill(*this, *source, 2 * MissilePool::kFirstCopies);
+  if (const Entity* source = missileObj.get())
+    pool_.fill(*this, *source, 2 * MissilePool::kFirstCopies);
 }
 
 void MissileCS::onDestroy() { pool_.release(); }

@@ -159,7 +159,7 @@ TEST_F(LaunchersWorld, ATwinRacksFirstMissileComingBackAsTheSecondIsANewFlight) 
   const Rigidbody* first = launcher.Roket.get();
   step(15, kFrame);
   retireMissile(launcher.Roket->entity());  // it bursts at 0.3 s
-  step(15, kFrame);  // 0.6 s: the second leaves
+  step(15, kFrame);                         // 0.6 s: the second leaves
   ASSERT_TRUE(flying(launcher.Roket1));
   EXPECT_EQ(launcher.Roket1.get(), first) << "the copy came back and left again";
   EXPECT_FALSE(flying(launcher.Roket)) << "steered once, as the second rail's missile";
