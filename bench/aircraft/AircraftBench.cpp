@@ -1,16 +1,21 @@
 // Twenty jets flying attack runs in one world: each has its flight system, its attack AI
-// (two ground rays a frame) and the fire switch on a missile rail, diving in turn on a
-// helicopter stand-in that circles low over a wide ground slab. The rails carry no missile,
-// so what is measured is the flying, not the copies a rail makes.
+// (two ground rays a frame) and its rocket rail, diving in turn on a helicopter stand-in that
+// circles low over a wide ground slab and firing a rocket a second on each run. The rockets
+// come from the rails' pools and burst on the ground, the stand-in or in the air.
 //
-//   frame_us: one frame with one physics step (the jets' forces and the world step).
+//   frame_us: one frame with one physics step (the jets' forces, the rockets, the world step).
 //   allocs_per_frame: heap allocations in the measured frames (the goal is 0).
 //   in_run: the share of jet-frames spent on attack runs (they do go in).
-// Warms up for 60 s of game time (3000 frames), then measures.
+//   shots: rockets fired in the measured frames.
+// Warms up for 300 s of game time (15000 frames), long enough for every rail's pool and the
+// bursts' effect copies to reach their peak, then measures.
 //
-// Release build, 15 cores shared with other builds, 5 s minimum time:
-//   case      frame    allocs/frame                        in_run
-//   20 jets   20 us    0 (one allocation in 340k frames)   0.15
+// Release build, 2027-01-04, 15 cores shared with other builds, 5 s minimum time, two runs:
+//   case      frame    allocs/frame                      in_run   shots
+//   20 jets   23.8 us  0 (four allocations in 296k       0.004    5.9k in 296k frames
+//                      frames; no entity is made)
+// A jet breaks off its run soon after its first rocket: its look ahead for high ground meets
+// its own rocket. Without rockets the jets spend 0.15 of their time on runs, at 19 us a frame.
 
 #include <benchmark/benchmark.h>
 
@@ -21,25 +26,31 @@
 #include <vector>
 
 #include "../core/CountingAllocator.h"
+#include "../enemies/EnemyBenchParts.h"
 #include "aircraft/AttackAI.h"
 #include "aircraft/FlightSystem.h"
 #include "aircraft/RegisterAircraft.h"
+#include "enemies/RegisterEnemies.h"
 #include "enemies/aircraft/AttackRunFire.h"
-#include "enemies/aircraft/RegisterAirRaids.h"
+#include "platform/audio/RegisterAudio.h"
 #include "platform/core/Entity.h"
 #include "platform/core/World.h"
+#include "platform/nav/RegisterNav.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/RegisterPhysics.h"
 #include "platform/physics/Rigidbody.h"
-#include "weapons/launchers/RegisterLaunchers.h"
+#include "platform/render/RegisterRender.h"
+#include "platform/ui/RegisterUi.h"
+#include "player/RegisterPlayer.h"
+#include "weapons/RegisterWeapons.h"
 #include "weapons/launchers/ShootGuideMissile.h"
 
 namespace {
 
 using namespace rs;
 
-constexpr double kFrame = 0.02;  // one physics step per frame
+using rs::bench::kFrame;
 
 // The helicopter stand-in: it circles 40 units up, so the jets keep re-aiming.
 class Circler : public Component {
@@ -55,9 +66,14 @@ Registry& benchRegistry() {
   static Registry registry;
   static const bool filled = [] {
     registerPhysics(registry);
+    registerRender(registry);
+    registerAudio(registry);
+    registerUi(registry);
     registerAircraft(registry);
-    registerLaunchers(registry);
-    registerAirRaids(registry);
+    registerNav(registry);
+    registerPlayer(registry);
+    registerEnemies(registry);
+    registerWeapons(registry);
     registry.add<Circler>("Circler");
     return true;
   }();
@@ -69,6 +85,13 @@ struct Scene {
   PhysicsWorld physics;
   std::unique_ptr<World> world;
   std::vector<AttackAI*> jets;
+  std::vector<ShootGuideMissile*> rails;
+
+  int shots() const {
+    int fired = 0;
+    for (const ShootGuideMissile* rail : rails) fired += rail->shots();
+    return fired;
+  }
 
   explicit Scene(int count) : world(std::make_unique<World>(benchRegistry())) {
     world->services().physics = &physics;
@@ -82,6 +105,8 @@ struct Scene {
     heli.setTag("P");
     heli.addComponent<BoxCollider>().size = Vec3(6.0f, 3.0f, 10.0f);
     heli.addComponent<Circler>();
+
+    Entity& rocket = rs::bench::jetRocketPrototype(*world);
 
     for (int i = 0; i < count; ++i) {
       const float a = 6.2831853f * static_cast<float>(i) / static_cast<float>(count);
@@ -104,7 +129,13 @@ struct Scene {
       ai.attackRange = 520.0f;
       ai.breakDistance = 110.0f;
       ai.minClearance = 35.0f;
-      e.addComponent<ShootGuideMissile>();
+      Entity& muzzle = world->createEntity("Muzzle", &e);
+      muzzle.transform().setLocalPosition(Vec3(0.0f, -0.8f, 8.5f));
+      auto& rail = e.addComponent<ShootGuideMissile>();
+      rail.shootPos = &muzzle;
+      rail.missile = &rocket;
+      rail.shootInterval = 1.0f;
+      rails.push_back(&rail);
       e.addComponent<AttackRunFire>();
       jets.push_back(&ai);
     }
@@ -118,8 +149,9 @@ struct Scene {
 
 void BM_JetsOnAttackRuns(benchmark::State& state) {
   Scene scene(static_cast<int>(state.range(0)));
-  scene.frames(3000);
+  scene.frames(15000);
   const std::uint64_t before = rs::bench::allocationCount();
+  const int shotsBefore = scene.shots();
   std::int64_t frames = 0;
   std::int64_t inRun = 0;
   for (auto _ : state) {
@@ -128,6 +160,7 @@ void BM_JetsOnAttackRuns(benchmark::State& state) {
     for (const AttackAI* ai : scene.jets) inRun += ai->inAttackRun() ? 1 : 0;
   }
   rs::bench::reportAllocationsPerFrame(state, before, frames);
+  state.counters["shots"] = scene.shots() - shotsBefore;
   state.counters["in_run"] =
       static_cast<double>(inRun) /
       static_cast<double>(frames * static_cast<std::int64_t>(scene.jets.size()));

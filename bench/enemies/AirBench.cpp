@@ -1,27 +1,32 @@
 // The air enemies under load: enemy helicopters round a hovering player stand-in, each with
-// its gun firing pooled tracers at him, jets diving on him in turn and ground units walking
-// the navigation mesh (path queries included). `Mix` says how many of each the scene holds.
+// its gun firing pooled tracers at him, jets diving on him in turn with their rocket rails
+// (the rockets come from the rails' own pools) and ground units walking the navigation mesh
+// (path queries included). `Mix` says how many of each the scene holds.
 //
 //   frame_us: the whole frame (the units' update and fixedUpdate, their ground rays, the
 //             physics step with its contacts, the sequences they start).
 //   physics_us: the physics step alone.
 //   allocs_per_frame: heap allocations in the measured frames (the goal is 0).
 //   flying: gunships off the ground at the end; gunship_range: their mean distance to the
-//   player; strikes_per_s: tracers striking the player;
+//   player; strikes_per_s: tracers and rockets striking the player; shots: rockets the jets
+//   fired in the measured frames;
 //   walking: mesh walkers on their way at the end (the others are halted by the player).
 // Each case warms up for 180 s of game time (9000 frames), long enough for every gunship to
-// wake, lift off and settle at its distance, then measures 1000 frames.
+// wake, lift off and settle at its distance, and for the rails' pools to reach their peak,
+// then measures 1000 frames.
 //
 // Release build, 2027-01-04, 15 cores, two runs each:
-//   case                                   frame     physics   allocs/frame   strikes/s
-//   5 gunships                              7.5 us    4.0 us    0              4.3
-//   50 gunships                             110 us    56 us     0              7.6
-//   200 mesh walkers (120 walking)          31 us     0.3 us    0
-//   20 jets                                 20 us     8.5 us    0
-//   50 gunships, 200 walkers, 20 jets       189 us    78 us     0              10.2
+//   case                                   frame     physics   allocs/frame   strikes/s   shots
+//   5 gunships                              7.4 us    3.9 us    0              4.3
+//   50 gunships                             106 us    55 us     0              7.6
+//   200 mesh walkers (120 walking)          30 us     0.3 us    0
+//   20 jets                                 23 us     10.4 us   0                          22
+//   50 gunships, 200 walkers, 20 jets       179 us    74 us     0              7.5         22
 // The gunships hold about 28 units off the player (gunship_range): their flight backs off
 // toward its 40-unit standoff against their own forward drive. Fifty of them crowd one ring
 // round him and many tracers strike a neighbour first, hence the low strike rate there.
+// A jet breaks off its run soon after its first rocket (its look ahead for high ground meets
+// the rocket), hence the few shots.
 // A gunship beyond its turning distance starts a 4 s wait every physics step, so the count
 // of waiting sequences grows until every gunship has been out there at once; their frames
 // come from a recycling cache, which stops growing at that peak: hence the long warm-up.
@@ -63,7 +68,7 @@
 #include "platform/ui/RegisterUi.h"
 #include "player/GamePlayer_Selection.h"
 #include "player/RegisterPlayer.h"
-#include "weapons/launchers/RegisterLaunchers.h"
+#include "weapons/RegisterWeapons.h"
 #include "weapons/launchers/ShootGuideMissile.h"
 
 namespace {
@@ -87,7 +92,7 @@ Registry& benchRegistry() {
     registerNav(registry);
     registerPlayer(registry);
     registerEnemies(registry);
-    registerLaunchers(registry);
+    registerWeapons(registry);
     registry.add<StrikeCounter>("StrikeCounter");
     return true;
   }();
@@ -107,6 +112,13 @@ struct Scene {
   std::unique_ptr<World> world;
   StrikeCounter* strikes = nullptr;
   std::vector<Entity*> units;
+  std::vector<ShootGuideMissile*> rails;
+
+  int shots() const {
+    int fired = 0;
+    for (const ShootGuideMissile* rail : rails) fired += rail->shots();
+    return fired;
+  }
 
   Scene() : world(std::make_unique<World>(benchRegistry())) {
     world->services().physics = &physics.physics;
@@ -245,9 +257,9 @@ struct Scene {
   }
 
   // Jets circling 800 out and diving on the player in turn, each with its flight, its
-  // attack AI and the fire switch on its missile rail. The rails carry no missile: a rail
-  // makes a new copy every shot, which is not what this scene measures.
+  // attack AI and its rocket rail, which fires a rocket a second on its attack runs.
   void jets(int count) {
+    Entity& rocket = rs::bench::jetRocketPrototype(*world);
     for (int i = 0; i < count; ++i) {
       const float a = 2.0f * kPi * static_cast<float>(i) / static_cast<float>(count);
       Entity& e = world->createEntity("Jet");
@@ -269,7 +281,13 @@ struct Scene {
       ai.attackRange = 520.0f;
       ai.breakDistance = 110.0f;
       ai.minClearance = 35.0f;
-      e.addComponent<ShootGuideMissile>();
+      Entity& muzzle = world->createEntity("Muzzle", &e);
+      muzzle.transform().setLocalPosition(Vec3(0.0f, -0.8f, 8.5f));
+      auto& rail = e.addComponent<ShootGuideMissile>();
+      rail.shootPos = &muzzle;
+      rail.missile = &rocket;
+      rail.shootInterval = 1.0f;
+      rails.push_back(&rail);
       e.addComponent<AttackRunFire>();
       units.push_back(&e);
     }
@@ -290,6 +308,7 @@ void BM_AirEnemies(benchmark::State& state) {
   scene.frames(9000);
 
   const int strikesBefore = scene.strikes->strikes;
+  const int shotsBefore = scene.shots();
   const std::uint64_t before = rs::bench::allocationCount();
   scene.physics.stepping = {};
   Clock::duration whole{};
@@ -305,6 +324,7 @@ void BM_AirEnemies(benchmark::State& state) {
   const auto perFrame = [&](Clock::duration d) { return rs::bench::microsecondsPerFrame(d, frames); };
   state.counters["frame_us"] = perFrame(whole);
   state.counters["physics_us"] = perFrame(scene.physics.stepping);
+  state.counters["shots"] = scene.shots() - shotsBefore;
   state.counters["strikes_per_s"] =
       frames ? static_cast<double>(scene.strikes->strikes - strikesBefore) /
                    (static_cast<double>(frames) * kFrame)

@@ -5,7 +5,7 @@
 
 namespace rs {
 
-void RocketMotor::start() {
+void RocketMotor::onEnable() {
   if (Rigidbody* body = getComponent<Rigidbody>()) body->setVelocity(transform().forward() * speed);
 }
 

@@ -9,6 +9,11 @@
 
 namespace rs {
 
+void SeekerMissile::onEnable() {
+  lost_ = false;
+  if (!target) target = world().findWithTag(targetTag);
+}
+
 void SeekerMissile::start() {
   if (!target) target = world().findWithTag(targetTag);
 }

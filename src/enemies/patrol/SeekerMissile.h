@@ -3,6 +3,8 @@
 // a hard turn can shake it off, and holds the missile's speed along its nose. A target that
 // gets farther off the nose than `seekAngle` is lost for good and the missile flies on
 // straight. Bursting and the end of its flight are its warhead's business (MissileBlast).
+// Each flight starts afresh: a pooled copy fired again seeks again, and takes the target
+// anew when the one it had is gone.
 
 #include <string>
 
@@ -18,6 +20,7 @@ class SeekerMissile : public Component {
   float seekAngle = 80.0f;   // degrees off the nose before the target is lost
   Ref<Entity> target;        // the entity tagged `targetTag`, taken on start
 
+  void onEnable() override;
   void start() override;
   void update() override;
   void fixedUpdate() override;

@@ -3,6 +3,7 @@
 #include "platform/core/Entity.h"
 #include "platform/core/World.h"
 #include "weapons/EffectCopies.h"
+#include "weapons/PooledMissile.h"
 
 namespace rs {
 
@@ -18,7 +19,7 @@ void MissileBlast::Burst() {
                                  burstSeconds);
   }
   if (destroyOnBurst) {
-    world().destroy(entity());
+    retireMissile(entity());
   } else {
     entity().setActive(false);  // hiding ends the self-destruct countdown too
   }

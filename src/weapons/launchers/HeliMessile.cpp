@@ -3,6 +3,7 @@
 #include "platform/core/Entity.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
+#include "weapons/PooledMissile.h"
 #include "weapons/ScanCadence.h"
 #include "weapons/TargetScan.h"
 #include "weapons/launchers/MissileSteering.h"
@@ -18,7 +19,10 @@ std::string HeliMessile::contentProblem() const {
 void HeliMessile::start() {
   if (M) M_count = M->Megsize;
   showCount(M_countText, M_count);
+  if (const Entity* source = Messaile.get()) pool_.fill(*this, *source);
 }
+
+void HeliMessile::onDestroy() { pool_.release(); }
 
 void HeliMessile::pushForward(Rigidbody& missile) const {
   missile.addForce(transform().forward() * M->M_U_Speed * time().deltaTime());
@@ -57,10 +61,10 @@ void HeliMessile::shoot() {
   }
   if (AudioSource* sound = mes.get()) sound->play();
   const Transform& from = berrel ? berrel->transform() : transform();
-  Entity& copy = launchCopy(world(), *Messaile, from);
+  Entity& copy = pool_.launch(*this, *Messaile, from);
   Roket = copy.getComponent<Rigidbody>();
   if (Rigidbody* missile = Roket.get(); missile && !closest) pushForward(*missile);
-  world().destroy(copy, destroytime);
+  retireMissileAfter(copy, destroytime);
   ++Mcount;
   --M_count;
   showCount(M_countText, M_count);

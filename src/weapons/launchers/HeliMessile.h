@@ -2,7 +2,8 @@
 // The player's steered missile rack. Each press of its button fires one missile, and the
 // rack steers the last one it fired onto the nearest enemy ahead of it (never one beside or
 // behind it): it turns the missile toward the enemy and draws it along. With no enemy ahead
-// the missile is pushed along the rack's nose instead. Each missile goes after `destroytime`.
+// the missile is pushed along the rack's nose instead. Each missile goes after `destroytime`,
+// back into the rack's own pool.
 
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "platform/core/Component.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/ui/Label.h"
+#include "weapons/MissilePool.h"
 #include "weapons/WeaponData.h"
 
 namespace rs {
@@ -38,6 +40,7 @@ class HeliMessile : public Component {
 
   void start() override;
   void update() override;
+  void onDestroy() override;
 
   // The missile button.
   void shoot();
@@ -48,6 +51,7 @@ class HeliMessile : public Component {
  private:
   void pushForward(Rigidbody& missile) const;
 
+  MissilePool pool_;
   std::vector<Entity*> scanBuffer_;
   bool told_ = false;
 };

@@ -6,6 +6,7 @@
 #include "platform/physics/Collision.h"
 #include "platform/physics/Rigidbody.h"
 #include "weapons/EffectCopies.h"
+#include "weapons/PooledMissile.h"
 
 namespace rs {
 
@@ -36,12 +37,12 @@ void LauncherWarhead::onCollisionEnter(const Collision& collision) {
 }
 
 void LauncherWarhead::Burst() {
-  if (entity().destroyPending()) return;  // already spent
+  if (!entity().activeInHierarchy() || entity().destroyPending()) return;  // already spent
   if (Entity* source = burst.get()) {
     EffectCopies::of(*this).show(*source, transform().position(), source->transform().rotation(),
                                  burstSeconds);
   }
-  world().destroy(entity());
+  retireMissile(entity());
 }
 
 Sequence LauncherWarhead::Expire(float seconds) {

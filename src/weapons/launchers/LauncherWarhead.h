@@ -1,7 +1,8 @@
 #pragma once
-// The warhead of a launcher's missile that no pool takes back: the racks' and posts' copies.
-// It can fly itself along its nose; it bursts on what it meets and goes for good, and one
-// that meets nothing bursts in the air when its lifetime is up, so no spent copy lingers.
+// The warhead of the racks' and posts' missiles. It can fly itself along its nose; it bursts
+// on what it meets and is put away (back into its launcher's pool, or for good when it came
+// from none), and one that meets nothing bursts in the air when its lifetime is up, so no
+// spent copy lingers.
 // The damage is the missile collider's tag, taken by whatever it struck.
 
 #include <string>

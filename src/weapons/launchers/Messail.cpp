@@ -4,6 +4,7 @@
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "player/ShowEntity.h"
+#include "weapons/PooledMissile.h"
 #include "weapons/ScanCadence.h"
 #include "weapons/TargetScan.h"
 #include "weapons/launchers/MissileSteering.h"
@@ -21,7 +22,10 @@ void Messail::start() {
   if (!Bullet)
     log("Messail on " + entity().name() + ": no missile template (Bullet), it holds fire");
   told_ = !Bullet;
+  if (const Entity* source = Bullet.get()) pool_.fill(*this, *source);
 }
+
+void Messail::onDestroy() { pool_.release(); }
 
 void Messail::update() {
   if (!Plyer) Plyer = findPlayer(world(), PlayerSource::Tag);
@@ -60,9 +64,9 @@ void Messail::shoot() {
     return;
   }
   const Transform& from = berrel ? berrel->transform() : transform();
-  Entity& copy = launchCopy(world(), *source, from);
+  Entity& copy = pool_.launch(*this, *source, from);
   b = copy.getComponent<Rigidbody>();
-  world().destroy(copy, destroytime);
+  retireMissileAfter(copy, destroytime);
 }
 
 }  // namespace rs

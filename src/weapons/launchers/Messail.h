@@ -2,13 +2,15 @@
 // An enemy missile post. Its launcher body shows while the player is within `rangeofview`;
 // with the player inside the squared `rangeOfEncounter` it fires a missile every `delytime`
 // seconds and steers the last one onto him, tail first. A missile whose target left range
-// drifts off to the post's left. Each missile goes after `destroytime` seconds.
+// drifts off to the post's left. Each missile goes after `destroytime` seconds, back into
+// the post's own pool.
 
 #include <string>
 #include <vector>
 
 #include "platform/core/Component.h"
 #include "platform/physics/Rigidbody.h"
+#include "weapons/MissilePool.h"
 
 namespace rs {
 
@@ -38,6 +40,7 @@ class Messail : public Component {
 
   void start() override;
   void update() override;
+  void onDestroy() override;
 
   void shoot();
 
@@ -45,6 +48,7 @@ class Messail : public Component {
   std::string contentProblem() const;
 
  private:
+  MissilePool pool_;
   std::vector<Entity*> scanBuffer_;
   bool told_ = false;
 };

@@ -20,7 +20,12 @@ void MissileCS::start() {
   if (const std::string problem = contentProblem(); !problem.empty()) {
     log("MissileCS on " + entity().name() + ": " + problem);
   }
+  // A pair leaves every shot: start with copies for two pairs.
+  if (const Entity* source = missileObj.get())
+    pool_.fill(*this, *source, 2 * MissilePool::kFirstCopies);
 }
+
+void MissileCS::onDestroy() { pool_.release(); }
 
 void MissileCS::SetTriggerState(bool fire) {
   if (fire == isFireing) return;
@@ -53,8 +58,7 @@ void MissileCS::FireBullet() {
   for (std::size_t i = 0; i < bulletpos.size() && i < 2; ++i) {
     const Entity* point = bulletpos[i].get();
     if (!point) continue;
-    Entity& copy = world().instantiate(*missileObj, point->transform().position(), rotation);
-    copy.setActive(true);
+    pool_.launch(*this, *missileObj, point->transform().position(), rotation);
   }
   play(shotSound);
 }

@@ -2,7 +2,8 @@
 // The player's ripple rack: while its trigger is held it fires a pair of missiles, one from
 // each of the first two launch points, every `shotInterval` seconds, on the physics step. Each
 // pair spends one round of `bulletCount` unless `unlimitedAmmo`; an empty rack clicks
-// (`emptySound`) and `Reload` fills it again. The missiles fly themselves.
+// (`emptySound`) and `Reload` fills it again. The missiles fly themselves; they are the
+// rack's own pooled copies, back in the pool when they burst.
 
 #include <memory>
 #include <string>
@@ -10,6 +11,7 @@
 
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Component.h"
+#include "weapons/MissilePool.h"
 
 namespace rs {
 
@@ -29,6 +31,7 @@ class MissileCS : public Component {
 
   void start() override;
   void fixedUpdate() override;
+  void onDestroy() override;
 
   // The trigger button's press (true) and release (false).
   void SetTriggerState(bool fire);
@@ -43,6 +46,7 @@ class MissileCS : public Component {
  private:
   void play(const AssetRef<AudioClip>& clip);
 
+  MissilePool pool_;
   const AudioClip* lastSound_ = nullptr;
   bool hasFired_ = false;
 };

@@ -3,17 +3,10 @@
 #include <string>
 
 #include "platform/core/Entity.h"
-#include "platform/core/World.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/ui/Label.h"
 
 namespace rs {
-
-Entity& launchCopy(World& world, const Entity& source, const Transform& at) {
-  Entity& copy = world.instantiate(source, at.position(), at.rotation());
-  copy.setActive(true);
-  return copy;
-}
 
 void steerMissile(Transform& missile, const Quat& look, float turn, const Vec3& target,
                   float close) {

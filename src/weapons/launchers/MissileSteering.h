@@ -1,28 +1,22 @@
 #pragma once
-// What the launchers that steer their own missiles share: making a shown copy of a missile
-// template at a launch point, and one frame of steering (the missile turns toward a rotation
-// and is drawn along toward its target).
+// What the launchers that steer their own missiles share: one frame of steering (the missile
+// turns toward a rotation and is drawn along toward its target).
 
 #include "platform/core/Ref.h"
 #include "platform/math/Math.h"
 
 namespace rs {
 
-class Entity;
 class Label;
 class Rigidbody;
 class Transform;
-class World;
-
-// A copy of `source` (templates wait hidden) at `at`'s position and rotation, shown.
-Entity& launchCopy(World& world, const Entity& source, const Transform& at);
 
 // Turns the missile toward `look` by `turn` (0..1) and draws its position toward `target` by
 // `close` (0..1); both are clamped, so a long frame cannot fling it past its target.
 void steerMissile(Transform& missile, const Quat& look, float turn, const Vec3& target,
                   float close);
 
-// The missile still flying, or null once it has gone (removed, or hidden by its warhead).
+// The missile still flying, or null once it has gone (destroyed, or hidden back into its pool).
 Rigidbody* flying(const Ref<Rigidbody>& missile);
 
 // Puts a count on a HUD label, when there is one.

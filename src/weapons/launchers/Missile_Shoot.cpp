@@ -3,7 +3,6 @@
 #include "platform/core/Entity.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
-#include "weapons/launchers/MissileSteering.h"
 
 namespace rs {
 
@@ -18,9 +17,14 @@ std::string Missile_Shoot::contentProblem() const {
 }
 
 void Missile_Shoot::start() {
-  if (!Missile)
+  if (const Entity* source = Missile.get()) {
+    pool_.fill(*this, *source);
+  } else {
     log("Missile_Shoot on " + entity().name() + ": no missile template (Missile), it holds fire");
+  }
 }
+
+void Missile_Shoot::onDestroy() { pool_.release(); }
 
 void Missile_Shoot::update() {
   time += Component::time().deltaTime();
@@ -29,7 +33,7 @@ void Missile_Shoot::update() {
   const Entity* source = Missile.get();
   if (!source) return;
   const Transform& from = Spwan_transfrom ? Spwan_transfrom->transform() : transform();
-  launchCopy(world(), *source, from);
+  pool_.launch(*this, *source, from);
 }
 
 }  // namespace rs

@@ -1,10 +1,12 @@
 #pragma once
 // A scene's missile post that needs no target: a copy of `Missile` leaves `Spwan_transfrom`
-// every `Time_dely` seconds, for ever. The missile flies itself.
+// every `Time_dely` seconds, for ever. The missile flies itself; the copies are the post's
+// own pool, back in it when they burst.
 
 #include <string>
 
 #include "platform/core/Component.h"
+#include "weapons/MissilePool.h"
 
 namespace rs {
 
@@ -17,8 +19,12 @@ class Missile_Shoot : public Component {
 
   void start() override;
   void update() override;
+  void onDestroy() override;
 
   std::string contentProblem() const;
+
+ private:
+  MissilePool pool_;
 };
 
 }  // namespace rs

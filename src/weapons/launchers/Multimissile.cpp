@@ -4,6 +4,7 @@
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
 #include "player/ShowEntity.h"
+#include "weapons/PooledMissile.h"
 #include "weapons/ScanCadence.h"
 #include "weapons/TargetScan.h"
 #include "weapons/launchers/MissileSteering.h"
@@ -20,7 +21,10 @@ void Multimissile::start() {
   if (m) M_count = m->Megsize;
   show(crosshair, false);
   showCount(M_countText, M_count);
+  if (const Entity* source = Messaile.get()) pool_.fill(*this, *source);
 }
+
+void Multimissile::onDestroy() { pool_.release(); }
 
 void Multimissile::pushForward(Rigidbody& missile) const {
   missile.addForce(transform().forward() * m->M_U_Speed * time().deltaTime());
@@ -59,14 +63,16 @@ void Multimissile::shoot() {
   }
   if (AudioSource* sound = mes.get()) sound->play();
   const Transform& from = berrel ? berrel->transform() : transform();
-  Entity& copy = launchCopy(world(), *Messaile, from);
+  Entity& copy = pool_.launch(*this, *Messaile, from);
   Roket = copy.getComponent<Rigidbody>();
+  // A copy that was the other rail's missile has finished that flight: it is not steered twice.
+  if (Roket1 == Roket) Roket1 = nullptr;
   if (!closest) {
     if (Rigidbody* missile = Roket.get()) pushForward(*missile);
     if (Rigidbody* missile = flying(Roket1)) pushForward(*missile);
   }
   startSequence(SecondLaunch());
-  world().destroy(copy, destroytime);
+  retireMissileAfter(copy, destroytime);
   ++Mcount;
   --M_count;
   showCount(M_countText, M_count);
@@ -76,8 +82,9 @@ Sequence Multimissile::SecondLaunch() {
   co_await WaitSeconds(kSecondLaunchDelay);
   if (!Messaile) co_return;
   const Transform& from = berrel1 ? berrel1->transform() : transform();
-  Entity& copy = launchCopy(world(), *Messaile, from);
+  Entity& copy = pool_.launch(*this, *Messaile, from);
   Roket1 = copy.getComponent<Rigidbody>();
+  if (Roket == Roket1) Roket = nullptr;
   // The second missile is left to its own components (its warhead's lifetime) to remove.
   if (Rigidbody* missile = Roket1.get(); missile && !closest) pushForward(*missile);
 }

@@ -3,7 +3,7 @@
 // later, a second one from `berrel1`, and the rack steers the last one from each launch point
 // onto the nearest enemy in range, wherever it lies. With no enemy in range the missiles are
 // pushed along the rack's nose instead. The first missile goes after `destroytime`; the
-// second is left to its own components.
+// second is left to its own components. Both come from the rack's own pool and go back to it.
 
 #include <string>
 #include <vector>
@@ -12,6 +12,7 @@
 #include "platform/core/Component.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/ui/Label.h"
+#include "weapons/MissilePool.h"
 #include "weapons/WeaponData.h"
 
 namespace rs {
@@ -45,6 +46,7 @@ class Multimissile : public Component {
 
   void start() override;
   void update() override;
+  void onDestroy() override;
 
   // The missile button.
   void shoot();
@@ -55,6 +57,7 @@ class Multimissile : public Component {
   void pushForward(Rigidbody& missile) const;
   Sequence SecondLaunch();
 
+  MissilePool pool_;
   std::vector<Entity*> scanBuffer_;
   bool told_ = false;
 };

@@ -2,6 +2,7 @@
 
 #include "platform/core/Entity.h"  // before Registry.h, which needs the complete classes
 #include "platform/core/Registry.h"
+#include "weapons/PooledMissile.h"
 #include "weapons/launchers/HeliMessile.h"
 #include "weapons/launchers/LauncherWarhead.h"
 #include "weapons/launchers/Messail.h"
@@ -135,6 +136,8 @@ void registerReleasingRacks(Registry& registry) {
       .field("burst", &LauncherWarhead::burst)
       .field("burstSeconds", &LauncherWarhead::burstSeconds, Within{0, 60})
       .operation("Burst", &LauncherWarhead::Burst);
+  // The mark the launchers' pools put on their copies; it has no settings.
+  registry.add<PooledMissile>("PooledMissile");
 }
 
 }  // namespace

@@ -5,6 +5,12 @@
 
 namespace rs {
 
+void ShootGuideMissile::start() {
+  if (const Entity* source = missile.get()) pool_.fill(*this, *source);
+}
+
+void ShootGuideMissile::onDestroy() { pool_.release(); }
+
 void ShootGuideMissile::update() {
   if (!shootable) return;
   const float now = static_cast<float>(time().time());
@@ -12,10 +18,9 @@ void ShootGuideMissile::update() {
   const Entity* from = shootPos.get();
   const Entity* source = missile.get();
   if (!from || !source) return;
-  Entity& copy =
-      world().instantiate(*source, from->transform().position(), from->transform().rotation());
-  copy.setActive(true);  // templates wait hidden
+  pool_.launch(*this, *source, from->transform());
   lastShootTime = now;
+  ++shots_;
 }
 
 }  // namespace rs

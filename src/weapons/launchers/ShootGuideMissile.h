@@ -1,8 +1,10 @@
 #pragma once
-// An enemy helicopter's missile rail: while its attack behaviour lets it (`shootable`), it
-// releases a copy of its missile every `shootInterval` seconds; the missile flies itself.
+// An enemy aircraft's missile rail: while its attack behaviour lets it (`shootable`), it
+// releases a missile every `shootInterval` seconds; the missile flies itself. The missiles
+// are the rail's own pooled copies of `missile`, back in the pool when they burst.
 
 #include "platform/core/Component.h"
+#include "weapons/MissilePool.h"
 
 namespace rs {
 
@@ -15,7 +17,17 @@ class ShootGuideMissile : public Component {
   float shootInterval = 3.0f;
   float lastShootTime = 0.0f;
 
+  void start() override;
   void update() override;
+  void onDestroy() override;
+
+  // Missiles released so far.
+  int shots() const { return shots_; }
+  const MissilePool& pool() const { return pool_; }
+
+ private:
+  MissilePool pool_;
+  int shots_ = 0;
 };
 
 }  // namespace rs

@@ -1,9 +1,11 @@
 // The gunship's missile: its seeker turns it at a limited rate and lets go of a target that
-// gets too far off the nose; fired from the rail while attacking, it strikes the player.
+// gets too far off the nose; fired from the rail while attacking, it strikes the player; and
+// a copy fired again from the rail's pool flies like a new one (it seeks, its motor runs).
 
 #include <cmath>
 
 #include "PatrolFixture.h"
+#include "enemies/aircraft/RocketMotor.h"
 #include "enemies/patrol/SeekerMissile.h"
 #include "enemies/sites/MissileBlast.h"
 
@@ -80,6 +82,71 @@ TEST_F(PatrolMissile, FiredWhileAttackingItStrikesThePlayer) {
   ASSERT_FALSE(strikes.tags.empty());
   EXPECT_EQ(strikes.tags.front(), "R");
   EXPECT_FALSE(avoided);  // its feelers looked past its own missile
+}
+
+class PooledAirMissile : public PatrolMissile {
+ protected:
+  // A rail at the origin facing +z that fires once per call.
+  PooledAirMissile() {
+    Entity& heli = world.createEntity("Launcher");
+    rail = &heli.addComponent<ShootGuideMissile>();
+    rail->shootPos = &heli;
+    rail->shootInterval = 0.0f;
+  }
+
+  Entity* fire() {
+    rail->shootable = true;
+    step();
+    rail->shootable = false;
+    return world.findWithTag("R");
+  }
+
+  // Bursts the missile in the air: back into the rail's pool.
+  void burst(Entity& missile) { missile.getComponent<MissileBlast>()->Burst(); }
+
+  ShootGuideMissile* rail = nullptr;
+};
+
+TEST_F(PooledAirMissile, ASeekerThatLostItsTargetSeeksAgainWhenFiredAgain) {
+  Entity& player = makePlayer(Vec3(1000.0f, 0.0f, 0.0f));  // 90 degrees off: lost
+  rail->missile = &missileTemplate();
+  Entity* first = fire();
+  ASSERT_NE(first, nullptr);
+  step(frames(0.25f));
+  burst(*first);
+  step();
+
+  player.transform().setPosition(Vec3(1000.0f, 0.0f, 1000.0f));  // 45 degrees off
+  Entity* again = fire();
+  ASSERT_EQ(again, first) << "the same copy, from the pool";
+  step(frames(0.25f));
+  // 60 degrees a second toward him, for the quarter second and the frame it was fired in.
+  EXPECT_NEAR(std::remainder(again->transform().eulerAngles().y, 360.0f), 16.2f, 1.0f);
+}
+
+TEST_F(PooledAirMissile, ARocketFiredAgainSetsOffAlongTheRailsNewNose) {
+  Entity& rocket = world.createEntity("Rocket");
+  rocket.setActive(false);
+  rocket.setTag("R");
+  rocket.addComponent<Rigidbody>().useGravity = false;
+  rocket.addComponent<SphereCollider>().radius = 0.4f;
+  rocket.addComponent<RocketMotor>().speed = 50.0f;
+  rocket.addComponent<MissileBlast>().destroyOnBurst = true;
+  rail->missile = &rocket;
+  Entity* first = fire();
+  ASSERT_NE(first, nullptr);
+  step(frames(0.2f));
+  EXPECT_NEAR(first->getComponent<Rigidbody>()->velocity().z, 50.0f, 0.5f);
+  burst(*first);
+  step();
+
+  rail->entity().transform().setEulerAngles(Vec3(0.0f, 90.0f, 0.0f));  // now facing +x
+  Entity* again = fire();
+  ASSERT_EQ(again, first);
+  step();
+  const Vec3 v = again->getComponent<Rigidbody>()->velocity();
+  EXPECT_NEAR(v.x, 50.0f, 0.5f);
+  EXPECT_NEAR(v.z, 0.0f, 0.5f);
 }
 
 }  // namespace

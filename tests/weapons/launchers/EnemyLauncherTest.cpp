@@ -41,16 +41,14 @@ class MessailTest : public LaunchersWorld {
 TEST_F(MessailTest, OneHalfSecondMissileEveryTwoSecondsWhileThePlayerIsInRange) {
   int launches = 0;
   int framesAlive = 0;
-  Rigidbody* last = nullptr;
+  std::size_t before = 0;
   float closest = 1e9f;
   for (int frame = 0; frame < 250; ++frame) {  // five seconds
     step(1, kFrame);
-    if (launcher->b.get() && launcher->b.get() != last) {
-      last = launcher->b.get();
-      ++launches;
-    }
     const std::size_t flying = inAir("R");
     EXPECT_LE(flying, 1u);
+    if (flying > before) ++launches;
+    before = flying;
     if (flying == 1) ++framesAlive;
     if (Entity* missile = firstInAir("R")) {
       closest = std::min(

@@ -7,6 +7,7 @@
 #include "platform/ui/Label.h"
 #include "weapons/launchers/HeliMessile.h"
 #include "weapons/launchers/LaunchersFixture.h"
+#include "weapons/launchers/MissileSteering.h"
 #include "weapons/launchers/Multimissile.h"
 
 namespace rs::testing {
@@ -102,7 +103,7 @@ TEST_F(HeliMessileTest, AMissileThatLosesItsTargetFliesOnAlongTheNoseAndStillGoe
     EXPECT_GT(missile->entity().transform().position().z, steeredTo.z);
 
     step(120, kFrame);  // 3.3 s since the launch
-    EXPECT_FALSE(missile) << "removed after destroytime all the same";
+    EXPECT_FALSE(flying(missile)) << "put away after destroytime all the same";
     if (!c.destroyed) world.destroyImmediate(enemy);
   }
 }
@@ -131,7 +132,7 @@ TEST_F(HeliMessileTest, SteersTheNewestMissileOnlyAndEachGoesAfterDestroytime) {
   EXPECT_EQ(inAir("M"), 1u);
   step(15, kFrame);
   EXPECT_EQ(inAir("M"), 0u);
-  EXPECT_FALSE(launcher->Roket) << "a removed missile reads as gone";
+  EXPECT_FALSE(flying(launcher->Roket)) << "a missile put away reads as gone";
   step(5, kFrame);  // and steering nothing is harmless
 }
 
@@ -211,8 +212,8 @@ TEST_F(MultimissileTest, TheSecondMissileLeavesHalfASecondLaterAndBothAreSteered
   // The rack removes the first after destroytime; the second is its own components' to remove.
   step(150, kFrame);
   EXPECT_EQ(inAir("M"), 1u);
-  EXPECT_FALSE(launcher->Roket);
-  EXPECT_TRUE(launcher->Roket1);
+  EXPECT_FALSE(flying(launcher->Roket));
+  EXPECT_TRUE(flying(launcher->Roket1));
 }
 
 TEST_F(MultimissileTest, WithoutATargetTheMissilesArePushedAlongTheNose) {
