@@ -12,10 +12,10 @@
 //
 // Release build, 2027-01-04, 15 cores shared with other builds, 5 s minimum time, two runs:
 //   case      frame    allocs/frame                      in_run   shots
-//   20 jets   23.8 us  0 (four allocations in 296k       0.004    5.9k in 296k frames
-//                      frames; no entity is made)
-// A jet breaks off its run soon after its first rocket: its look ahead for high ground meets
-// its own rocket. Without rockets the jets spend 0.15 of their time on runs, at 19 us a frame.
+//   20 jets   31 us    0 (one allocation in 23k frames;  0.15     1.46k in 23k frames
+//                      no entity is made)
+// The jets' look for high ground sees the scenery alone: their own rockets ahead of them do
+// not break off their runs.
 
 #include <benchmark/benchmark.h>
 

@@ -20,13 +20,11 @@
 //   5 gunships                              7.4 us    3.9 us    0              4.3
 //   50 gunships                             106 us    55 us     0              7.6
 //   200 mesh walkers (120 walking)          30 us     0.3 us    0
-//   20 jets                                 23 us     10.4 us   0                          22
-//   50 gunships, 200 walkers, 20 jets       179 us    74 us     0              7.5         22
+//   20 jets                                 27 us     12.4 us   0                          25
+//   50 gunships, 200 walkers, 20 jets       192 us    80 us     0              8.6         26
 // The gunships hold about 28 units off the player (gunship_range): their flight backs off
 // toward its 40-unit standoff against their own forward drive. Fifty of them crowd one ring
 // round him and many tracers strike a neighbour first, hence the low strike rate there.
-// A jet breaks off its run soon after its first rocket (its look ahead for high ground meets
-// the rocket), hence the few shots.
 // A gunship beyond its turning distance starts a 4 s wait every physics step, so the count
 // of waiting sequences grows until every gunship has been out there at once; their frames
 // come from a recycling cache, which stops growing at that peak: hence the long warm-up.

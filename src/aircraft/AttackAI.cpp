@@ -156,14 +156,14 @@ float AttackAI::groundClearance() const {
   PhysicsWorld* physics = services().physics;
   if (!physics) return 1e9f;
   const Transform& t = transform();
-  const Rigidbody* own = getComponent<Rigidbody>();
+  // The scenery alone: its own rockets, the player and other aircraft are no ground.
   float clearance = 1e9f;
-  if (auto below = physics->raycastSolid(t.position(), -axis::up, kGroundRay, kAllLayers, own)) {
+  if (auto below = physics->raycastScenery(t.position(), -axis::up, kGroundRay, kAllLayers)) {
     clearance = below->distance;
   }
   const FlightSystem* system = flight.get();
   const float ahead = std::max(minClearance, (system ? system->speed : 0.0f) * kAheadSeconds);
-  if (auto front = physics->raycastSolid(t.position(), t.forward(), ahead, kAllLayers, own)) {
+  if (auto front = physics->raycastScenery(t.position(), t.forward(), ahead, kAllLayers)) {
     clearance = std::min(clearance, front->distance);
   }
   return clearance;

@@ -18,6 +18,7 @@ bool RayFilter::needsCollision(btBroadphaseProxy* proxy) const {
   const auto* tag = static_cast<const ObjectTag*>(object->getUserPointer());
   if (!tag) return false;
   if (skipBody_ && tag->body == skipBody_) return false;
+  if (skipBodies_ && tag->body) return false;
   if (tag->collider) {
     if (skipTriggers_ && tag->trigger) return false;
     return (mask_ & layerBit(tag->collider->component->entity().layer())) != 0;
@@ -117,9 +118,11 @@ namespace rs {
 
 namespace {
 
+enum class RayKind { Any, Solid, Scenery };
+
 std::optional<RaycastHit> castRay(physics_detail::Impl& impl, const Vec3& origin,
                                   const Vec3& direction, float maxDistance, LayerMask mask,
-                                  bool solidOnly, const physics_detail::BodyRecord* own) {
+                                  RayKind kind, const physics_detail::BodyRecord* own) {
   using namespace physics_detail;
   const float length = glm::length(direction);
   if (!(length > 1e-12f) || !(maxDistance > 0.0f) || mask == 0) return std::nullopt;
@@ -129,7 +132,8 @@ std::optional<RaycastHit> castRay(physics_detail::Impl& impl, const Vec3& origin
   const btVector3 from = toBt(origin);
   const btVector3 to = toBt(origin + dir * reach);
   RayFilter ray(from, to, mask);
-  if (solidOnly) ray.skipTriggersAndBody(own);
+  if (kind == RayKind::Solid) ray.skipTriggersAndBody(own);
+  if (kind == RayKind::Scenery) ray.skipTriggersAndBodies();
   physics_detail::castRay(impl.world, from, to, ray);
   if (!ray.hasHit() || !ray.collider) return std::nullopt;
   RaycastHit hit;
@@ -145,14 +149,19 @@ std::optional<RaycastHit> castRay(physics_detail::Impl& impl, const Vec3& origin
 
 std::optional<RaycastHit> PhysicsWorld::raycast(const Vec3& origin, const Vec3& direction,
                                                 float maxDistance, LayerMask mask) {
-  return castRay(*impl_, origin, direction, maxDistance, mask, false, nullptr);
+  return castRay(*impl_, origin, direction, maxDistance, mask, RayKind::Any, nullptr);
 }
 
 std::optional<RaycastHit> PhysicsWorld::raycastSolid(const Vec3& origin, const Vec3& direction,
                                                      float maxDistance, LayerMask mask,
                                                      const Rigidbody* own) {
-  return castRay(*impl_, origin, direction, maxDistance, mask, true,
+  return castRay(*impl_, origin, direction, maxDistance, mask, RayKind::Solid,
                  own ? own->record_ : nullptr);
+}
+
+std::optional<RaycastHit> PhysicsWorld::raycastScenery(const Vec3& origin, const Vec3& direction,
+                                                       float maxDistance, LayerMask mask) {
+  return castRay(*impl_, origin, direction, maxDistance, mask, RayKind::Scenery, nullptr);
 }
 
 }  // namespace rs

@@ -54,6 +54,10 @@ class PhysicsWorld : public FixedStepper {
   // (a vehicle's sensors looking out of its own body). A null `own` skips only triggers.
   std::optional<RaycastHit> raycastSolid(const Vec3& origin, const Vec3& direction,
                                          float maxDistance, LayerMask mask, const Rigidbody* own);
+  // As raycastSolid, but looking past everything that rides on a rigid body: it meets the
+  // scenery alone (terrain, sea, buildings, decks), never a missile, a vehicle or an aircraft.
+  std::optional<RaycastHit> raycastScenery(const Vec3& origin, const Vec3& direction,
+                                           float maxDistance, LayerMask mask);
 
   // Bodies and colliders currently in the simulation (for tests and diagnostics).
   std::size_t bodyCount() const;

@@ -26,6 +26,12 @@ class RayFilter : public btCollisionWorld::ClosestRayResultCallback {
     skipBody_ = body;
   }
 
+  // Ground finders look at the scenery alone: nothing that rides on a rigid body.
+  void skipTriggersAndBodies() {
+    skipTriggers_ = true;
+    skipBodies_ = true;
+  }
+
   ColliderRecord* collider = nullptr;
 
   bool needsCollision(btBroadphaseProxy* proxy) const override;
@@ -35,6 +41,7 @@ class RayFilter : public btCollisionWorld::ClosestRayResultCallback {
  private:
   LayerMask mask_;
   bool skipTriggers_ = false;
+  bool skipBodies_ = false;
   const BodyRecord* skipBody_ = nullptr;
 };
 

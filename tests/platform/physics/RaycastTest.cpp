@@ -144,6 +144,27 @@ TEST_F(RaycastTest, SolidRaysLookPastTriggersAndTheirOwnBody) {
   EXPECT_FALSE(physics().raycastSolid(from, axis::forward, 20.0f, kAllLayers, &rb));
 }
 
+TEST_F(RaycastTest, SceneryRaysMeetOnlyWhatRidesOnNoBody) {
+  // A kinematic boat and a flying rocket between the ray and a wall, inside a wide trigger.
+  Entity& boat = entityAt("Boat", Vec3(0.0f, 1.0f, 0.0f));
+  body(boat, false).isKinematic = true;
+  box(boat, Vec3(6.0f, 2.0f, 3.0f));
+  Entity& rocket = entityAt("Rocket", Vec3(0.0f, 1.0f, 8.0f));
+  body(rocket, false);
+  box(rocket, Vec3(1.0f));
+  Entity& zone = entityAt("Zone", Vec3(0.0f));
+  box(zone, Vec3(100.0f), true);
+  Entity& wall = entityAt("Wall", Vec3(0.0f, 1.0f, 20.0f));
+  box(wall, Vec3(10.0f, 4.0f, 1.0f));
+  steps(1);
+  const Vec3 from(0.0f, 1.0f, -10.0f);
+  auto hit = physics().raycastScenery(from, axis::forward, 50.0f, kAllLayers);
+  ASSERT_TRUE(hit);
+  EXPECT_EQ(hit->entity, &wall);
+  EXPECT_NEAR(hit->distance, 29.5f, 1e-3f);
+  EXPECT_FALSE(physics().raycastScenery(from, axis::forward, 20.0f, kAllLayers));
+}
+
 TEST_F(RaycastTest, ShortRaysMeetHugeAndTurnedBoxesWhereTheyAre) {
   Entity& sea = entityAt("Sea", Vec3(0.0f, -1.0f, 0.0f));
   box(sea, Vec3(12000.0f, 2.0f, 12000.0f));
