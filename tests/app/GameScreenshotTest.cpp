@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <stb_image.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -16,7 +17,9 @@ namespace {
 namespace fs = std::filesystem;
 
 TEST(GameScreenshot, ShowsTheSeaLevel) {
-  const fs::path dir = fs::temp_directory_path() / "rs_game_screenshot";
+  // A folder of this run's own: two test runs at once must not share the picture.
+  const fs::path dir =
+      fs::temp_directory_path() / ("rs_game_screenshot_" + std::to_string(::getpid()));
   fs::remove_all(dir);
   fs::create_directories(dir);
   const fs::path png = dir / "level.png";
