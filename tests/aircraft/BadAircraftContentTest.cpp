@@ -4,11 +4,10 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
+#include "ScratchContent.h"
 #include "aircraft/AircraftFixture.h"
 #include "platform/scene/ValidateContent.h"
 
@@ -16,35 +15,29 @@ namespace rs::testing {
 namespace {
 
 TEST(BadAircraftContentTest, CircleLeavingTheMapOrNothingToFlyIsReportedWhereItIs) {
-  const auto root =
-      std::filesystem::temp_directory_path() /
-      ("rs_aircraft_content_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
-  std::filesystem::remove_all(root);
-  const auto write = [&](const std::string& path, const std::string& text) {
-    std::filesystem::create_directories((root / path).parent_path());
-    std::ofstream(root / path, std::ios::binary) << text;
-  };
-  write("scenes.json", R"({"scenes": [{"name": "Sky", "file": "sky.json"}]})");
-  write("templates/Plane.json",
-        "{\"entity\": {\"name\": \"Plane\", \"components\": {\n"
-        "  \"FlightSystem\": {},\n"
-        "  \"AttackAI\": {\"circleRadius\": 200, \"mapRadius\": 1000}}}}\n");
-  write("sky.json",
-        "{\"entities\": [\n"
-        "  {\"template\": \"templates/Plane.json\", \"name\": \"Home Plane\", \"position\": [0, "
-        "100, 0]},\n"
-        "  {\"template\": \"templates/Plane.json\", \"name\": \"Far Plane\", \"position\": [0, "
-        "100, 900]},\n"
-        "  {\"template\": \"templates/Plane.json\", \"name\": \"Wide Plane\", \"position\": [0, "
-        "100, 0],\n"
-        "   \"components\": {\"AttackAI\": {\"circleRadius\": 600}}},\n"
-        "  {\"template\": \"templates/Plane.json\", \"name\": \"Free Plane\", \"position\": [0, "
-        "100, 5000],\n"
-        "   \"components\": {\"AttackAI\": {\"mapRadius\": 0}}},\n"
-        "  {\"name\": \"Wingless\", \"components\": {\"AttackAI\": {}}}\n"
-        "]}\n");
+  const test::ScratchContent content("aircraft_content");
+  content.write("scenes.json", R"({"scenes": [{"name": "Sky", "file": "sky.json"}]})");
+  content.write("templates/Plane.json",
+                "{\"entity\": {\"name\": \"Plane\", \"components\": {\n"
+                "  \"FlightSystem\": {},\n"
+                "  \"AttackAI\": {\"circleRadius\": 200, \"mapRadius\": 1000}}}}\n");
+  content.write(
+      "sky.json",
+      "{\"entities\": [\n"
+      "  {\"template\": \"templates/Plane.json\", \"name\": \"Home Plane\", \"position\": [0, "
+      "100, 0]},\n"
+      "  {\"template\": \"templates/Plane.json\", \"name\": \"Far Plane\", \"position\": [0, "
+      "100, 900]},\n"
+      "  {\"template\": \"templates/Plane.json\", \"name\": \"Wide Plane\", \"position\": [0, "
+      "100, 0],\n"
+      "   \"components\": {\"AttackAI\": {\"circleRadius\": 600}}},\n"
+      "  {\"template\": \"templates/Plane.json\", \"name\": \"Free Plane\", \"position\": [0, "
+      "100, 5000],\n"
+      "   \"components\": {\"AttackAI\": {\"mapRadius\": 0}}},\n"
+      "  {\"name\": \"Wingless\", \"components\": {\"AttackAI\": {}}}\n"
+      "]}\n");
   std::vector<std::string> errors;
-  EXPECT_FALSE(validateContent(aircraftRegistry(), root.string(), errors));
+  EXPECT_FALSE(validateContent(aircraftRegistry(), content.dir(), errors));
   std::string all;
   for (const std::string& e : errors) all += e + "\n";
   ASSERT_EQ(errors.size(), 3u) << all;
@@ -54,7 +47,6 @@ TEST(BadAircraftContentTest, CircleLeavingTheMapOrNothingToFlyIsReportedWhereItI
   EXPECT_NE(all.find("mapRadius 1000"), std::string::npos) << all;
   EXPECT_NE(all.find("sky.json:8:"), std::string::npos) << all;
   EXPECT_NE(all.find("no FlightSystem"), std::string::npos) << all;
-  std::filesystem::remove_all(root);
 }
 
 }  // namespace

@@ -1,12 +1,11 @@
 // The gunship's patrol: the order it flies its points in, when it wakes, when it hands over
 // to the attack, and a patrol with nothing to fly.
 
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "PatrolFixture.h"
+#include "ScratchContent.h"
 #include "platform/scene/ValidateContent.h"
 
 namespace rs::testing {
@@ -113,30 +112,22 @@ TEST_F(PatrolFlight, APatrolWithNothingToFlySaysSoOnceAndHovers) {
 // Placed in content, a patrol on a route without points is reported where it stands; the
 // template, which leaves the route to its placement, is not.
 TEST(PatrolContent, ARouteWithoutPointsIsReportedWhereThePatrolIsPlaced) {
-  const auto root = std::filesystem::temp_directory_path() /
-                    ("rs_patrol_content_" +
-                     std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
-  std::filesystem::remove_all(root);
-  const auto write = [&](const std::string& path, const std::string& text) {
-    std::filesystem::create_directories((root / path).parent_path());
-    std::ofstream(root / path, std::ios::binary) << text;
-  };
-  write("scenes.json", R"({"scenes": [{"name": "Range", "file": "range.json"}]})");
-  write("templates/Gunship.json",
-        R"({"entity": {"name": "Gunship", "components": {"HelicopterBehaviour": {}}}})");
-  write("range.json",
-        "{\"entities\": [\n"
-        "  {\"name\": \"Bare Route\", \"components\": {\"PatrolRoute\": {}}},\n"
-        "  {\"template\": \"templates/Gunship.json\",\n"
-        "   \"components\": {\"HelicopterBehaviour\": {\"patrolRoute\": \"Bare Route\"}}}\n"
-        "]}\n");
+  const test::ScratchContent content("patrol_content");
+  content.write("scenes.json", R"({"scenes": [{"name": "Range", "file": "range.json"}]})");
+  content.write("templates/Gunship.json",
+                R"({"entity": {"name": "Gunship", "components": {"HelicopterBehaviour": {}}}})");
+  content.write("range.json",
+                "{\"entities\": [\n"
+                "  {\"name\": \"Bare Route\", \"components\": {\"PatrolRoute\": {}}},\n"
+                "  {\"template\": \"templates/Gunship.json\",\n"
+                "   \"components\": {\"HelicopterBehaviour\": {\"patrolRoute\": \"Bare Route\"}}}\n"
+                "]}\n");
   std::vector<std::string> errors;
-  EXPECT_FALSE(validateContent(patrolRegistry(), root.string(), errors));
+  EXPECT_FALSE(validateContent(patrolRegistry(), content.dir(), errors));
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_NE(errors[0].find("range.json:4:"), std::string::npos) << errors[0];
   EXPECT_NE(errors[0].find("the patrol route 'Bare Route' has no points"), std::string::npos)
       << errors[0];
-  std::filesystem::remove_all(root);
 }
 
 }  // namespace

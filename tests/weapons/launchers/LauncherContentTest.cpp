@@ -3,13 +3,12 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
 
+#include "ScratchContent.h"
 #include "platform/scene/ValidateContent.h"
 #include "weapons/WeaponsFixture.h"
 #include "weapons/launchers/LaunchersFixture.h"
@@ -22,33 +21,24 @@ namespace rs::testing {
 namespace {
 
 TEST(LauncherContent, LaunchersWithoutAMissileOrALaunchPointAreReportedWhereTheyAre) {
-  const auto root =
-      std::filesystem::temp_directory_path() /
-      ("rs_launcher_content_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
-  std::filesystem::create_directories(root);
-  std::ofstream(root / "scenes.json") << R"({"scenes": [{"name": "Pad", "file": "pad.json"}]})";
-  std::ofstream(root / "pad.json")
-      << "{\"entities\": [\n"
-         "  {\"name\": \"Rack\", \"components\": {\"HeliMessile\": {}}},\n"
-         "  {\"name\": \"Twin\", \"components\": {\"Multimissile\": {}}},\n"
-         "  {\"name\": \"Post\", \"components\": {\"Messail\": {}}},\n"
-         "  {\"name\": \"Pair\", \"components\": {\"Multi_M_S\": {}}},\n"
-         "  {\"name\": \"Ripple\", \"components\": {\"MissileCS\": {}}},\n"
-         "  {\"name\": \"Tube\", \"components\": {\"Missile_Shoot\": {}}},\n"
-         "  {\"name\": \"Short Ripple\", \"components\": {\"MissileCS\": {\"missileObj\": "
-         "\"Fine\",\n"
-         "    \"bulletpos\": [\"Fine\"]}}},\n"
-         "  {\"name\": \"Fine\", \"components\": {\"Missile_Shoot\": {\"Missile\": \"Fine\"}}}\n"
-         "]}\n";
+  const test::ScratchContent content("launcher_content");
+  content.write("scenes.json", R"({"scenes": [{"name": "Pad", "file": "pad.json"}]})");
+  content.write(
+      "pad.json",
+      "{\"entities\": [\n"
+      "  {\"name\": \"Rack\", \"components\": {\"HeliMessile\": {}}},\n"
+      "  {\"name\": \"Twin\", \"components\": {\"Multimissile\": {}}},\n"
+      "  {\"name\": \"Post\", \"components\": {\"Messail\": {}}},\n"
+      "  {\"name\": \"Pair\", \"components\": {\"Multi_M_S\": {}}},\n"
+      "  {\"name\": \"Ripple\", \"components\": {\"MissileCS\": {}}},\n"
+      "  {\"name\": \"Tube\", \"components\": {\"Missile_Shoot\": {}}},\n"
+      "  {\"name\": \"Short Ripple\", \"components\": {\"MissileCS\": {\"missileObj\": "
+      "\"Fine\",\n"
+      "    \"bulletpos\": [\"Fine\"]}}},\n"
+      "  {\"name\": \"Fine\", \"components\": {\"Missile_Shoot\": {\"Missile\": \"Fine\"}}}\n"
+      "]}\n");
   std::vector<std::string> errors;
-  EXPECT_FALSE(validateContent(weaponsRegistry(), root.string(), errors));
-  std::filesystem::remove_all(root);
-  const auto listed = [&](const std::string& where, const std::string& what) {
-    for (const std::string& e : errors) {
-      if (e.find(where) != std::string::npos && e.find(what) != std::string::npos) return true;
-    }
-    return false;
-  };
+  EXPECT_FALSE(validateContent(weaponsRegistry(), content.dir(), errors));
   struct Expected {
     const char* where;  // file, line and the entity's name
     const char* what;
@@ -62,7 +52,8 @@ TEST(LauncherContent, LaunchersWithoutAMissileOrALaunchPointAreReportedWhereThey
       {"pad.json:7:", "'Tube', Missile_Shoot: Missile"},
       {"pad.json:8:", "'Short Ripple', MissileCS: bulletpos needs two"},
   };
-  for (const Expected& e : expected) EXPECT_TRUE(listed(e.where, e.what)) << e.where << e.what;
+  for (const Expected& e : expected)
+    EXPECT_TRUE(test::listsError(errors, e.where, e.what)) << e.where << e.what;
   EXPECT_EQ(errors.size(), std::size(expected));
 }
 
