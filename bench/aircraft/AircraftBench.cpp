@@ -28,10 +28,8 @@
 #include "../core/CountingAllocator.h"
 #include "../enemies/EnemyBenchParts.h"
 #include "aircraft/AttackAI.h"
-#include "aircraft/FlightSystem.h"
 #include "aircraft/RegisterAircraft.h"
 #include "enemies/RegisterEnemies.h"
-#include "enemies/aircraft/AttackRunFire.h"
 #include "platform/audio/RegisterAudio.h"
 #include "platform/core/Entity.h"
 #include "platform/core/World.h"
@@ -39,7 +37,6 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/RegisterPhysics.h"
-#include "platform/physics/Rigidbody.h"
 #include "platform/render/RegisterRender.h"
 #include "platform/ui/RegisterUi.h"
 #include "player/RegisterPlayer.h"
@@ -96,10 +93,7 @@ struct Scene {
   explicit Scene(int count) : world(std::make_unique<World>(benchRegistry())) {
     world->services().physics = &physics;
     world->setFixedStepper(&physics);
-    Entity& land = world->createEntity("Ground");
-    land.setTag("G");
-    land.transform().setPosition(Vec3(0.0f, -1.0f, 0.0f));
-    land.addComponent<BoxCollider>().size = Vec3(4000.0f, 2.0f, 4000.0f);
+    rs::bench::groundSlab(*world, 4000.0f);
 
     Entity& heli = world->createEntity("Player");
     heli.setTag("P");
@@ -109,35 +103,9 @@ struct Scene {
     Entity& rocket = rs::bench::jetRocketPrototype(*world);
 
     for (int i = 0; i < count; ++i) {
-      const float a = 6.2831853f * static_cast<float>(i) / static_cast<float>(count);
-      Entity& e = world->createEntity("Jet " + std::to_string(i));
-      e.setTag("E");
-      e.transform().setPosition(
-          Vec3(std::cos(a) * 800.0f, 120.0f + 5.0f * static_cast<float>(i), std::sin(a) * 800.0f));
-      e.transform().setEulerAngles(Vec3(0.0f, -a * 57.29578f, 0.0f));
-      auto& body = e.addComponent<Rigidbody>();
-      body.useGravity = false;
-      body.mass = 6.0f;
-      e.addComponent<BoxCollider>().size = Vec3(8.0f, 1.6f, 14.0f);
-      auto& flight = e.addComponent<FlightSystem>();
-      flight.speed = 60.0f;
-      flight.thrust = 18.0f;
-      flight.rollRate = 120.0f;
-      flight.turnRate = 35.0f;
-      flight.pitchRate = 35.0f;
-      auto& ai = e.addComponent<AttackAI>();
-      ai.attackRange = 520.0f;
-      ai.breakDistance = 110.0f;
-      ai.minClearance = 35.0f;
-      Entity& muzzle = world->createEntity("Muzzle", &e);
-      muzzle.transform().setLocalPosition(Vec3(0.0f, -0.8f, 8.5f));
-      auto& rail = e.addComponent<ShootGuideMissile>();
-      rail.shootPos = &muzzle;
-      rail.missile = &rocket;
-      rail.shootInterval = 1.0f;
-      rails.push_back(&rail);
-      e.addComponent<AttackRunFire>();
-      jets.push_back(&ai);
+      const rs::bench::BenchJet jet = rs::bench::attackJet(*world, i, count, rocket);
+      rails.push_back(jet.rail);
+      jets.push_back(jet.ai);
     }
   }
   ~Scene() { world->clear(); }

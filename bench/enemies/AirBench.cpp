@@ -43,7 +43,6 @@
 #include "aircraft/AttackAI.h"
 #include "aircraft/FlightSystem.h"
 #include "aircraft/RegisterAircraft.h"
-#include "enemies/aircraft/AttackRunFire.h"
 #include "enemies/EnemyShot.h"
 #include "enemies/RegisterEnemies.h"
 #include "enemies/helis/Ai.h"
@@ -121,7 +120,7 @@ struct Scene {
   Scene() : world(std::make_unique<World>(benchRegistry())) {
     world->services().physics = &physics.physics;
     world->setFixedStepper(&physics);
-    ground();
+    rs::bench::groundSlab(*world, 2000.0f);
     player();
   }
   ~Scene() {
@@ -133,12 +132,6 @@ struct Scene {
     for (int i = 0; i < count; ++i) world->runFrame(kFrame);
   }
 
-  void ground() {
-    Entity& land = world->createEntity("Ground");
-    land.setTag("G");
-    land.transform().setPosition(Vec3(0.0f, -1.0f, 0.0f));
-    land.addComponent<BoxCollider>().size = Vec3(2000.0f, 2.0f, 2000.0f);
-  }
 
   void player() {
     Entity& heli = world->createEntity("Player");
@@ -259,35 +252,9 @@ struct Scene {
   void jets(int count) {
     Entity& rocket = rs::bench::jetRocketPrototype(*world);
     for (int i = 0; i < count; ++i) {
-      const float a = 2.0f * kPi * static_cast<float>(i) / static_cast<float>(count);
-      Entity& e = world->createEntity("Jet");
-      e.setTag("E");
-      e.transform().setPosition(
-          Vec3(std::cos(a) * 800.0f, 120.0f + 5.0f * static_cast<float>(i), std::sin(a) * 800.0f));
-      e.transform().setEulerAngles(Vec3(0.0f, -a * 180.0f / kPi, 0.0f));
-      auto& body = e.addComponent<Rigidbody>();
-      body.useGravity = false;
-      body.mass = 6.0f;
-      e.addComponent<BoxCollider>().size = Vec3(8.0f, 1.6f, 14.0f);
-      auto& flight = e.addComponent<FlightSystem>();
-      flight.speed = 60.0f;
-      flight.thrust = 18.0f;
-      flight.rollRate = 120.0f;
-      flight.turnRate = 35.0f;
-      flight.pitchRate = 35.0f;
-      auto& ai = e.addComponent<AttackAI>();
-      ai.attackRange = 520.0f;
-      ai.breakDistance = 110.0f;
-      ai.minClearance = 35.0f;
-      Entity& muzzle = world->createEntity("Muzzle", &e);
-      muzzle.transform().setLocalPosition(Vec3(0.0f, -0.8f, 8.5f));
-      auto& rail = e.addComponent<ShootGuideMissile>();
-      rail.shootPos = &muzzle;
-      rail.missile = &rocket;
-      rail.shootInterval = 1.0f;
-      rails.push_back(&rail);
-      e.addComponent<AttackRunFire>();
-      units.push_back(&e);
+      const rs::bench::BenchJet jet = rs::bench::attackJet(*world, i, count, rocket);
+      rails.push_back(jet.rail);
+      units.push_back(jet.entity);
     }
   }
 

@@ -97,7 +97,7 @@ struct Scene {
   Scene() : world(std::make_unique<World>(benchRegistry())) {
     world->services().physics = &physics.physics;
     world->setFixedStepper(&physics);
-    ground();
+    rs::bench::groundSlab(*world, 1000.0f);
     helicopter();
     shell = &projectile("Shell", 0.3f, 1.0f, 8.0f);
     shot = &projectile("Shot", 0.15f, 0.016f, 3.0f);
@@ -111,12 +111,6 @@ struct Scene {
     for (int i = 0; i < count; ++i) world->runFrame(kFrame);
   }
 
-  void ground() {
-    Entity& land = world->createEntity("Ground");
-    land.setTag("G");
-    land.transform().setPosition(Vec3(0.0f, -1.0f, 0.0f));
-    land.addComponent<BoxCollider>().size = Vec3(1000.0f, 2.0f, 1000.0f);
-  }
 
   // Hovering over the middle of the field, where every shooter can reach it.
   void helicopter() {

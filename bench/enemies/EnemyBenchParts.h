@@ -3,17 +3,24 @@
 // the per-frame figure of a measured span and the jet's rocket.
 
 #include <chrono>
+#include <cmath>
 #include <cstdint>
+#include <string>
 
+#include "aircraft/AttackAI.h"
+#include "aircraft/FlightSystem.h"
+#include "enemies/aircraft/AttackRunFire.h"
 #include "enemies/aircraft/RocketMotor.h"
 #include "enemies/sites/MissileBlast.h"
 #include "platform/core/Component.h"
 #include "platform/core/Entity.h"
 #include "platform/core/World.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/render/ParticleSystem.h"
+#include "weapons/launchers/ShootGuideMissile.h"
 
 namespace rs::bench {
 
@@ -86,6 +93,54 @@ inline Entity& jetRocketPrototype(World& world) {
   trail.startLifetime = 1.2f;
   trail.worldSpace = true;
   return rocket;
+}
+
+// The flat ground of a bench scene: a slab `side` wide whose top is at height 0, tagged "G".
+inline Entity& groundSlab(World& world, float side) {
+  Entity& land = world.createEntity("Ground");
+  land.setTag("G");
+  land.transform().setPosition(Vec3(0.0f, -1.0f, 0.0f));
+  land.addComponent<BoxCollider>().size = Vec3(side, 2.0f, side);
+  return land;
+}
+
+// Jet `index` of `count` on a ring 800 out, stacked 5 up a jet, heading round the ring: its
+// flight, its attack AI and its rail of `rocket`s, fired on its attack runs.
+struct BenchJet {
+  Entity* entity = nullptr;
+  AttackAI* ai = nullptr;
+  ShootGuideMissile* rail = nullptr;
+};
+
+inline BenchJet attackJet(World& world, int index, int count, Entity& rocket) {
+  const float a = 2.0f * kPi * static_cast<float>(index) / static_cast<float>(count);
+  Entity& e = world.createEntity("Jet " + std::to_string(index));
+  e.setTag("E");
+  e.transform().setPosition(
+      Vec3(std::cos(a) * 800.0f, 120.0f + 5.0f * static_cast<float>(index), std::sin(a) * 800.0f));
+  e.transform().setEulerAngles(Vec3(0.0f, -a * 180.0f / kPi, 0.0f));
+  auto& body = e.addComponent<Rigidbody>();
+  body.useGravity = false;
+  body.mass = 6.0f;
+  e.addComponent<BoxCollider>().size = Vec3(8.0f, 1.6f, 14.0f);
+  auto& flight = e.addComponent<FlightSystem>();
+  flight.speed = 60.0f;
+  flight.thrust = 18.0f;
+  flight.rollRate = 120.0f;
+  flight.turnRate = 35.0f;
+  flight.pitchRate = 35.0f;
+  auto& ai = e.addComponent<AttackAI>();
+  ai.attackRange = 520.0f;
+  ai.breakDistance = 110.0f;
+  ai.minClearance = 35.0f;
+  Entity& muzzle = world.createEntity("Muzzle", &e);
+  muzzle.transform().setLocalPosition(Vec3(0.0f, -0.8f, 8.5f));
+  auto& rail = e.addComponent<ShootGuideMissile>();
+  rail.shootPos = &muzzle;
+  rail.missile = &rocket;
+  rail.shootInterval = 1.0f;
+  e.addComponent<AttackRunFire>();
+  return {&e, &ai, &rail};
 }
 
 }  // namespace rs::bench
