@@ -3,6 +3,7 @@
 #include "enemies/patrol/HelicopterBehaviourF.h"
 #include "enemies/patrol/PatrolTarget.h"
 #include "enemies/patrol/PatrolWreck.h"
+#include "enemies/vehicles/PatrolLeg.h"
 #include "platform/core/Entity.h"
 #include "platform/core/Time.h"
 #include "platform/core/World.h"
@@ -44,27 +45,15 @@ void HelicopterBehaviour::update() {
   const Entity* target = Target.get();
   if (!target) return;
 
-  Transform& t = transform();
-  const float distance = glm::length(target->transform().position() - t.position());
+  const float distance = glm::length(target->transform().position() - transform().position());
   if (distance > kWakeDistance) return;
   if (distance < kAttackDistance) {
     if (HelicopterBehaviourF* attack = getComponent<HelicopterBehaviourF>()) attack->setEnabled(true);
     setEnabled(false);
   }
 
-  PatrolRoute& route = *patrolRoute;
-  // A point number from content may lie off the route.
-  if (nextPatrolPoint < 0 || nextPatrolPoint >= route.pointCount()) nextPatrolPoint = 0;
-  const float dt = time().deltaTime();
-  const Vec3 v = route.pointPosition(nextPatrolPoint) - t.position();
-  if (glm::dot(v, v) < patrolPointRadius * patrolPointRadius) {
-    route.Advance(nextPatrolPoint, patrolDirection);
-  }
-  // Right on the point there is no way to face: keep the heading.
-  if (v != Vec3(0.0f)) {
-    t.setRotation(lerp(t.rotation(), lookRotation(glm::normalize(v)), dt * angularSpeed));
-  }
-  t.setPosition(t.position() + normalizedOrZero(t.forward()) * dt * moveSpeed);
+  followPatrolLeg(transform(), *patrolRoute, nextPatrolPoint, patrolDirection,
+                  {patrolPointRadius, angularSpeed, moveSpeed}, time().deltaTime());
 }
 
 }  // namespace rs

@@ -1,5 +1,6 @@
 #include "enemies/vehicles/PatrolMoveController.h"
 
+#include "enemies/vehicles/PatrolLeg.h"
 #include "platform/core/Entity.h"
 #include "platform/core/Time.h"
 
@@ -23,16 +24,8 @@ void PatrolMoveController::start() {
 void PatrolMoveController::update() {
   PatrolRoute* route = patrolRoute.get();
   if (!route || route->pointCount() == 0) return;
-  if (nextPatrolPoint < 0 || nextPatrolPoint >= route->pointCount()) nextPatrolPoint = 0;
-  const float dt = time().deltaTime();
-  Transform& t = transform();
-  const Vec3 v = route->pointPosition(nextPatrolPoint) - t.position();
-  if (glm::dot(v, v) < patrolPointRadius * patrolPointRadius) {
-    route->Advance(nextPatrolPoint, patrolDirection);
-  }
-  // Right on the point there is no way to face: keep the heading.
-  if (v != Vec3(0.0f)) t.setRotation(lerp(t.rotation(), lookRotation(glm::normalize(v)), dt * angularSpeed));
-  t.setPosition(t.position() + normalizedOrZero(t.forward()) * dt * moveSpeed);
+  followPatrolLeg(transform(), *route, nextPatrolPoint, patrolDirection,
+                  {patrolPointRadius, angularSpeed, moveSpeed}, time().deltaTime());
 }
 
 }  // namespace rs
