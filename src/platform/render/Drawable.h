@@ -11,7 +11,9 @@ namespace rs {
 
 class Renderer;
 
-enum class DrawableKind : std::uint8_t { Model, Terrain, Water, Particles, Line, Decal, Environment };
+enum class DrawableKind : std::uint8_t {
+  Model, Terrain, Water, Particles, Line, Decal, Environment, Light, Shadow
+};
 
 class Drawable : public Component {
  public:

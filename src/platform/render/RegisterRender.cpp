@@ -9,6 +9,8 @@
 #include "platform/render/Animator.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Decal.h"
+#include "platform/render/Light.h"
+#include "platform/render/ShadowDisc.h"
 #include "platform/render/Environment.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/Material.h"
@@ -29,6 +31,7 @@ void registerEnums(Registry& r) {
                                  {"Sphere", Shape::Sphere},
                                  {"Capsule", Shape::Capsule},
                                  {"Wedge", Shape::Wedge}});
+  r.enumeration<LightType>("LightType", {{"Point", LightType::Point}, {"Spot", LightType::Spot}});
   r.enumeration<ShaderLook>("ShaderLook", {{"Opaque", ShaderLook::Opaque},
                                            {"Unlit", ShaderLook::Unlit},
                                            {"Transparent", ShaderLook::Transparent},
@@ -160,6 +163,16 @@ void registerDrawables(Registry& r) {
       .field("color", &Decal::color)
       .field("thickness", &Decal::thickness)
       .field("cross", &Decal::cross);
+  r.add<Light>("Light")
+      .field("type", &Light::type)
+      .field("color", &Light::color)
+      .field("intensity", &Light::intensity, Within{0, 100})
+      .field("range", &Light::range, Within{0, 5000})
+      .field("spotAngle", &Light::spotAngle, Within{1, 179})
+      .field("beam", &Light::beam);
+  r.add<ShadowDisc>("ShadowDisc")
+      .field("size", &ShadowDisc::size, Within{0, 500})
+      .field("opacity", &ShadowDisc::opacity, Within{0, 1});
 }
 
 }  // namespace

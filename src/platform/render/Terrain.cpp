@@ -41,6 +41,15 @@ float Terrain::sampleHeight(const Vec3& worldPosition) const {
   return field_.sample(local.x, local.z) + transform().position().y;
 }
 
+std::optional<float> Terrain::groundHeightAt(float x, float z) {
+  if (field_.heights.empty()) Generate();
+  const Vec3 corner = transform().position();
+  const float lx = x - corner.x;
+  const float lz = z - corner.z;
+  if (lx < 0.0f || lz < 0.0f || lx > field_.size || lz > field_.size) return std::nullopt;
+  return field_.sample(lx, lz) + corner.y;
+}
+
 Color Terrain::colorAt(float heightAboveSea, float slopeDegrees) const {
   Color c = heightAboveSea < sandHeight ? sandColor : grassColor;
   // Short blends between the bands keep the faceted look but avoid hard stripes.

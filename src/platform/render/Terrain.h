@@ -5,8 +5,10 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 
 #include "platform/core/Color.h"
+#include "platform/core/GroundSurface.h"
 #include "platform/math/HeightField.h"
 #include "platform/render/Drawable.h"
 #include "platform/render/Mesh.h"
@@ -14,7 +16,7 @@
 
 namespace rs {
 
-class Terrain : public Drawable {
+class Terrain : public Drawable, public GroundSurface {
  public:
   // Generation (used when the field is empty).
   int seed = 1;
@@ -41,6 +43,7 @@ class Terrain : public Drawable {
   const HeightField& heightField() const { return field_; }
   // Ground height under a world position (the entity's origin is the field's corner).
   float sampleHeight(const Vec3& worldPosition) const;
+  std::optional<float> groundHeightAt(float x, float z) override;
   // The colour a face at `heightAboveSea` with this slope (degrees) gets.
   Color colorAt(float heightAboveSea, float slopeDegrees) const;
   // Faceted mesh in the terrain's local space: every cell, or the cells [x0, x1) x [z0, z1)

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <charconv>
+#include <optional>
 
+#include "platform/core/GroundSurface.h"
+#include "platform/core/NumberText.h"
 #include "platform/core/World.h"
 #include "platform/physics/CollisionLayers.h"
 #include "platform/scene/FieldReader.h"
@@ -12,7 +15,8 @@ namespace rs {
 namespace {
 
 constexpr std::string_view kEntityKeys =
-    "name, tag, layer, active, position, euler, scale, components, children, template, overrides";
+    "name, tag, layer, active, position, euler, scale, ground, components, children, template, "
+    "overrides";
 
 std::string join(std::string_view parent, std::string_view name) {
   if (parent.empty()) return std::string(name);
@@ -435,6 +439,13 @@ void SceneBuilder::applyEntityKeys(Entity& e, const ContentNode& entry, const Ch
       } else {
         e.transform().setLocalScale(value);
       }
+    } else if (m.key == "ground") {
+      if (!v.isNumber()) {
+        wrong(m, "a number (height above the ground)");
+      } else {
+        grounds_.push_back(PendingGround{Ref<Entity>(&e), static_cast<float>(v.number), scope.file,
+                                         m.keyPos, path});
+      }
     } else if (m.key == "components") {
       applyComponents(e, v, scope, path);
     } else if (m.key == "children") {
@@ -545,6 +556,48 @@ void SceneBuilder::runContentChecks() {
   checks_.clear();
 }
 
+namespace {
+
+GroundSurface* findGround(Entity& e) {
+  for (const auto& c : e.components()) {
+    if (auto* g = dynamic_cast<GroundSurface*>(c.get())) return g;
+  }
+  for (Entity* child : e.children()) {
+    if (GroundSurface* g = findGround(*child)) return g;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void SceneBuilder::placeOnGround() {
+  if (grounds_.empty()) return;
+  GroundSurface* ground = nullptr;
+  for (Entity* root : roots_) {
+    if ((ground = findGround(*root)) != nullptr) break;
+  }
+  // Parents come before their children, so a child's height is taken from its placed parent.
+  for (const PendingGround& p : grounds_) {
+    Entity* e = p.entity.get();
+    if (!e) continue;
+    const std::string where = "entity '" + p.entityPath + "', ground: ";
+    if (!ground) {
+      errors_.add(p.file, p.pos, where + "the scene has no ground to stand on (no map?)");
+      continue;
+    }
+    Vec3 at = e->transform().position();
+    const std::optional<float> h = ground->groundHeightAt(at.x, at.z);
+    if (!h) {
+      errors_.add(p.file, p.pos, where + "(" + numberText(at.x) + ", " + numberText(at.z) +
+                                     ") is off the map's ground");
+      continue;
+    }
+    at.y = *h + p.offset;
+    e->transform().setPosition(at);
+  }
+  grounds_.clear();
+}
+
 Entity* SceneBuilder::templateEntity(const std::string& path, std::string_view fromFile,
                                      SourcePos at, std::string& error) {
   if (auto it = templates_->prototypes.find(path); it != templates_->prototypes.end()) {
@@ -604,6 +657,8 @@ void SceneBuilder::finish(bool activate) {
     }
   }
   pending_.clear();
+  // The ground's own fields (its seed, its size) are written by now.
+  placeOnGround();
   // Only now is every field written, references included.
   runContentChecks();
   if (activate) {

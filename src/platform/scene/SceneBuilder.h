@@ -8,7 +8,7 @@
 // Scene file:    { "map": "maps/Sea.json", "includes": [...], "entities": [ENTITY...],
 //                  "set": { "Entity/Path": { "Class": { "field": value } } } }
 // Template file: { "entity": ENTITY }
-// ENTITY:        { "name", "tag", "layer", "active", "position", "euler", "scale",
+// ENTITY:        { "name", "tag", "layer", "active", "position", "euler", "scale", "ground",
 //                  "components": { "Class": { "field": value }, "Class#2": {...} },
 //                  "children": [ENTITY...] }
 //             or { "template": "templates/X.json", ...the same keys, which override the
@@ -77,6 +77,14 @@ class SceneBuilder {
     std::string entityPath;
     std::string className;
   };
+  // "ground": h puts the entity h above the map's ground once the ground exists.
+  struct PendingGround {
+    Ref<Entity> entity;
+    float offset;
+    std::string file;
+    SourcePos pos;
+    std::string entityPath;
+  };
   struct RootToShow {
     Ref<Entity> entity;
     bool active;
@@ -105,6 +113,7 @@ class SceneBuilder {
   // A scene file's "set": fields of entities it or its includes made, written after theirs.
   void applySets(const ContentNode& sets, Scope& scope);
   void runContentChecks();
+  void placeOnGround();
   Chain extend(const Chain& chain, std::string_view name) const;
   void record(const Chain& chain, Entity& e) const;
   Entity& makeEntity(std::string name, Entity* parent);
@@ -125,6 +134,7 @@ class SceneBuilder {
   std::deque<PendingField> pending_;
   std::vector<PendingCheck> checks_;
   std::vector<RootToShow> show_;
+  std::vector<PendingGround> grounds_;
   std::vector<Entity*> roots_;
   TemplateCache ownTemplates_;
   TemplateCache* templates_ = &ownTemplates_;

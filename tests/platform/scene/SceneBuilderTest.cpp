@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "SceneFixture.h"
+#include <optional>
+
+#include "platform/core/GroundSurface.h"
 #include "platform/physics/CollisionLayers.h"
 
 namespace rs::test {
@@ -183,6 +186,49 @@ TEST_F(SceneTest, LevelSetsFieldsOfIncludedEntitiesAfterTheirOwn) {
   EXPECT_EQ(hud->count, 7);
   EXPECT_FLOAT_EQ(hud->speed, 2.0f);
   EXPECT_EQ(hud->buddy.get(), probeAt("Spawner"));
+}
+
+}  // namespace
+}  // namespace rs::test
+
+namespace rs::test {
+namespace {
+
+// A ramp of ground 100 wide from the origin: height = x / 10 + base.
+class RampGround : public Component, public GroundSurface {
+ public:
+  float base = 0.0f;
+  std::optional<float> groundHeightAt(float x, float z) override {
+    if (x < 0 || z < 0 || x > 100 || z > 100) return std::nullopt;
+    return x / 10.0f + base;
+  }
+};
+
+class GroundPlacementTest : public SceneTest {
+ protected:
+  GroundPlacementTest() { registry.add<RampGround>("RampGround").field("base", &RampGround::base); }
+};
+
+// The ground's own fields are written first; a child follows its placed parent; a placement
+// off the ground or in a scene with none names the file and line.
+TEST_F(GroundPlacementTest, PutsEntitiesOnTheMapGroundOrSaysWhyNot) {
+  folder.write("maps/Ramp.json", R"({"entities": [{"name": "Ground", "components": {"RampGround": {"base": 5}}}]})");
+  folder.write("level.json", R"({"map": "maps/Ramp.json", "entities": [
+      {"name": "Tank", "position": [50, 99, 10], "ground": 1.5,
+       "children": [{"name": "Flag", "position": [10, 0, 0], "ground": 0}]},
+      {"name": "Lost", "position": [500, 0, 10],
+       "ground": 0}]})");
+  const std::vector<std::string> errors = build("level.json");
+  EXPECT_FLOAT_EQ(world.find("Tank")->transform().position().y, 5 + 5 + 1.5f);
+  EXPECT_FLOAT_EQ(world.find("Flag")->transform().position().y, 5 + 6);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("level.json:5:"), std::string::npos) << errors[0];
+  EXPECT_NE(errors[0].find("(500, 10) is off the map's ground"), std::string::npos) << errors[0];
+
+  folder.write("bare.json", R"({"entities": [{"name": "Float", "ground": 2}]})");
+  const std::vector<std::string> bare = build("bare.json");
+  ASSERT_EQ(bare.size(), 1u);
+  EXPECT_NE(bare[0].find("no ground to stand on"), std::string::npos) << bare[0];
 }
 
 }  // namespace

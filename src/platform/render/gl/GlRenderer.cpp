@@ -380,7 +380,9 @@ void GlRenderer::gather(const Camera& camera, const Vec4 (&planes)[6]) {
         break;
       }
       case DrawableKind::Decal: appendDecal(static_cast<const Decal&>(*d), blended_); break;
-      case DrawableKind::Environment: break;
+      case DrawableKind::Environment:
+      case DrawableKind::Light:
+      case DrawableKind::Shadow: break;
     }
   }
   // One program and material change per group rather than per model.
