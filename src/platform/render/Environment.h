@@ -18,6 +18,7 @@ struct EnvironmentSettings {
   // Fog fades into the horizon colour; the far hills melt into the haze, which sells scale.
   float fogStart = 150.0f;
   float fogEnd = 1400.0f;
+  float stars = 0.0f;  // night skies: how many stars show, 0 to 1
 };
 
 // Its fields are those of EnvironmentSettings, so a scene sets them by the same names.

@@ -9,6 +9,7 @@ ModelPart Model::part(std::size_t index) const {
   if (index < offsets.size()) p.offset = offsets[index];
   if (index < rotations.size()) p.rotation = rotations[index];
   if (index < scales.size()) p.scale = scales[index];
+  if (index < patterns.size()) p.pattern = patterns[index];
   return p;
 }
 
@@ -19,6 +20,10 @@ void Model::addPart(const ModelPart& p) {
   offsets.resize(n, Vec3(0.0f));
   rotations.resize(n, Vec3(0.0f));
   scales.resize(n, Vec3(1.0f));
+  if (!patterns.empty() || p.pattern != SurfacePattern::None) {
+    patterns.resize(n, SurfacePattern::None);
+    patterns.push_back(p.pattern);
+  }
   shapes.push_back(p.shape);
   colors.push_back(p.color);
   offsets.push_back(p.offset);
@@ -50,6 +55,7 @@ std::string Model::problems() const {
   check(offsets.size(), "offsets");
   check(rotations.size(), "rotations");
   check(scales.size(), "scales");
+  check(patterns.size(), "patterns");
   if (segments < 3) out += std::string(out.empty() ? "" : "; ") + "segments must be at least 3";
   return out;
 }

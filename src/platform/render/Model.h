@@ -3,7 +3,8 @@
 // Content files describe a part by the same index in each list; missing entries take the
 // defaults (white, no offset, no rotation, unit scale):
 //   "shapes": ["Box", "Cylinder"], "colors": [...], "offsets": [[0,1,0], ...],
-//   "rotations": [[0,90,0], ...] (Euler degrees), "scales": [[2,1,4], ...]
+//   "rotations": [[0,90,0], ...] (Euler degrees), "scales": [[2,1,4], ...],
+//   "patterns": ["Windows", "Concrete"] (surface detail; missing: None)
 
 #include <cstdint>
 #include <string>
@@ -13,6 +14,7 @@
 #include "platform/core/Color.h"
 #include "platform/math/Math.h"
 #include "platform/render/Mesh.h"
+#include "platform/render/SurfacePattern.h"
 
 namespace rs {
 
@@ -22,6 +24,7 @@ struct ModelPart {
   Vec3 offset{0.0f};
   Vec3 rotation{0.0f};
   Vec3 scale{1.0f};
+  SurfacePattern pattern = SurfacePattern::None;
 };
 
 class Model : public Asset {
@@ -31,6 +34,7 @@ class Model : public Asset {
   std::vector<Vec3> offsets;
   std::vector<Vec3> rotations;
   std::vector<Vec3> scales;
+  std::vector<SurfacePattern> patterns;
   int segments = 12;  // facets around round parts
 
   std::size_t partCount() const { return shapes.size(); }

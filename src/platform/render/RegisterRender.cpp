@@ -31,6 +31,22 @@ void registerEnums(Registry& r) {
                                  {"Sphere", Shape::Sphere},
                                  {"Capsule", Shape::Capsule},
                                  {"Wedge", Shape::Wedge}});
+  r.enumeration<SurfacePattern>(
+      "SurfacePattern",
+      {{"None", SurfacePattern::None}, {"Sand", SurfacePattern::Sand}, {"Grass", SurfacePattern::Grass},
+       {"Rock", SurfacePattern::Rock}, {"Snow", SurfacePattern::Snow}, {"Ice", SurfacePattern::Ice},
+       {"Asphalt", SurfacePattern::Asphalt}, {"Concrete", SurfacePattern::Concrete},
+       {"Brick", SurfacePattern::Brick}, {"Windows", SurfacePattern::Windows},
+       {"Metal", SurfacePattern::Metal}, {"Wood", SurfacePattern::Wood},
+       {"Foliage", SurfacePattern::Foliage}});
+  r.enumeration<TerrainStyle>("TerrainStyle", {{"Meadow", TerrainStyle::Meadow},
+                                               {"Desert", TerrainStyle::Desert},
+                                               {"Snow", TerrainStyle::Snow},
+                                               {"City", TerrainStyle::City}});
+  r.enumeration<TerrainShapeKind>("TerrainShape", {{"Hills", TerrainShapeKind::Hills},
+                                                   {"Dunes", TerrainShapeKind::Dunes},
+                                                   {"Mesas", TerrainShapeKind::Mesas},
+                                                   {"Flat", TerrainShapeKind::Flat}});
   r.enumeration<LightType>("LightType", {{"Point", LightType::Point}, {"Spot", LightType::Spot}});
   r.enumeration<ShaderLook>("ShaderLook", {{"Opaque", ShaderLook::Opaque},
                                            {"Unlit", ShaderLook::Unlit},
@@ -66,6 +82,7 @@ void registerAssets(Registry& r) {
       .field("offsets", &Model::offsets, MaxItems{kMaxModelParts})
       .field("rotations", &Model::rotations, MaxItems{kMaxModelParts})
       .field("scales", &Model::scales, MaxItems{kMaxModelParts})
+      .field("patterns", &Model::patterns, MaxItems{kMaxModelParts})
       .field("segments", &Model::segments, Within{3, 64});
   r.addAsset<RenderTexture>("RenderTexture")
       .field("width", &RenderTexture::width, Within{1, 4096})
@@ -93,7 +110,8 @@ void registerDrawables(Registry& r) {
       .field("sunColor", &Environment::sunColor)
       .field("ambientColor", &Environment::ambientColor)
       .field("fogStart", &Environment::fogStart)
-      .field("fogEnd", &Environment::fogEnd);
+      .field("fogEnd", &Environment::fogEnd)
+      .field("stars", &Environment::stars, Within{0, 1});
   r.add<Terrain>("Terrain")
       .field("seed", &Terrain::seed)
       // Samples per side: the field, its mesh and its collider grow with the square.
@@ -103,6 +121,15 @@ void registerDrawables(Registry& r) {
       .field("baseHeight", &Terrain::baseHeight)
       .field("featureSize", &Terrain::featureSize)
       .field("island", &Terrain::island)
+      .field("shape", &Terrain::shape)
+      .field("duneDirection", &Terrain::duneDirection)
+      .field("duneWavelength", &Terrain::duneWavelength, Within{5, 2000})
+      .field("terraceStep", &Terrain::terraceStep, Within{1, 500})
+      .field("flatHeight", &Terrain::flatHeight)
+      .field("flatRadius", &Terrain::flatRadius, Within{0, 10000})
+      .field("style", &Terrain::style)
+      .field("streetSpacing", &Terrain::streetSpacing, Within{10, 2000})
+      .field("streetWidth", &Terrain::streetWidth, Within{1, 200})
       .field("sandColor", &Terrain::sandColor)
       .field("grassColor", &Terrain::grassColor)
       .field("rockColor", &Terrain::rockColor)
@@ -118,7 +145,9 @@ void registerDrawables(Registry& r) {
       .field("deepColor", &Water::deepColor)
       .field("waveHeight", &Water::waveHeight)
       .field("waveLength", &Water::waveLength)
-      .field("waveSpeed", &Water::waveSpeed);
+      .field("waveSpeed", &Water::waveSpeed)
+      .field("caustics", &Water::caustics, Within{0, 1})
+      .field("foam", &Water::foam, Within{0, 1});
   r.add<ParticleSystem>("ParticleSystem")
       .field("duration", &ParticleSystem::duration)
       .field("looping", &ParticleSystem::looping)

@@ -12,6 +12,7 @@
 #include "platform/math/HeightField.h"
 #include "platform/render/Drawable.h"
 #include "platform/render/Mesh.h"
+#include "platform/render/SurfacePattern.h"
 #include "platform/render/TerrainGenerator.h"
 
 namespace rs {
@@ -26,6 +27,16 @@ class Terrain : public Drawable, public GroundSurface {
   float baseHeight = -20.0f;
   float featureSize = 500.0f;
   float island = 0.0f;
+  TerrainShapeKind shape = TerrainShapeKind::Hills;
+  float duneDirection = 30.0f;    // degrees from +x: the wind across the ridges
+  float duneWavelength = 90.0f;   // ridge to ridge
+  float terraceStep = 18.0f;      // mesas: height of one terrace
+  float flatHeight = 2.0f;        // flat: the plain's height
+  float flatRadius = 600.0f;      // flat: the plain reaches this far from the centre
+  // Dress.
+  TerrainStyle style = TerrainStyle::Meadow;
+  float streetSpacing = 100.0f;   // city: streets along x and z through multiples of this
+  float streetWidth = 16.0f;
   // Colours.
   Color sandColor{0.86f, 0.78f, 0.55f, 1.0f};
   Color grassColor{0.36f, 0.58f, 0.26f, 1.0f};

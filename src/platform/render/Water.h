@@ -17,6 +17,8 @@ class Water : public Drawable {
   float waveHeight = 0.6f;
   float waveLength = 24.0f;
   float waveSpeed = 1.2f;
+  float caustics = 0.6f;  // strength of the light patterns on the shallow sea bed, 0 to 1
+  float foam = 0.5f;      // whitecaps on the crests and surf along the shore, 0 to 1
 
   // Height of the surface above the entity's height at world (x, z) and game time t.
   float surfaceHeight(float x, float z, double t) const;
