@@ -2,11 +2,10 @@
 // The fine detail a surface shows under its colour: generated textures, laid on in world
 // space so neighbouring parts and the ground match at their seams.
 
-#include <cstdint>
 
 namespace rs {
 
-enum class SurfacePattern : std::uint8_t {
+enum class SurfacePattern : int {
   None,      // flat colour
   Sand,      // wind ripples
   Grass,
@@ -23,14 +22,14 @@ enum class SurfacePattern : std::uint8_t {
 };
 
 // How the ground is shaped and dressed (see Terrain).
-enum class TerrainStyle : std::uint8_t {
+enum class TerrainStyle : int {
   Meadow,  // green hills, sandy beaches, rock on steep faces, snow on the tops
   Desert,  // sand everywhere below the rock, ripples on the dunes
   Snow,    // snow to the shore, ice on the flats, rock on steep faces
   City,    // paved streets on a grid between concrete blocks, sand at the edges
 };
 
-enum class TerrainShapeKind : std::uint8_t {
+enum class TerrainShapeKind : int {
   Hills,   // layered noise
   Dunes,   // long wind-blown ridges over low noise
   Mesas,   // noise cut into flat-topped terraces
