@@ -7,7 +7,7 @@
 
 namespace rs {
 
-inline constexpr std::array<std::string_view, 38> kGameTags{
+inline constexpr std::array<std::string_view, 39> kGameTags{
     "P",            // the player helicopter: target of every enemy shooter
     "E", "E1",      // enemies: targets of the player's weapons; "E1" at the mission area fails
     "A",            // the player's gun bullet
@@ -25,6 +25,7 @@ inline constexpr std::array<std::string_view, 38> kGameTags{
     "bullet", "missile",  // what the enemy helicopters' avoidance rays look past
     "MainCamera",   // the camera the game is seen through
     "WP1", "WP2", "WP3", "WP4", "WP5", "WP6", "WP7", "WP8",  // roots of waypoint loops
+    "F",            // a friendly unit under escort: what turrets set to hunt it aim at
     "pontoon",      // the pontoons a population spawner keeps afloat, counted by their tag
 };
 
