@@ -380,7 +380,7 @@ class Dresser:
     def dry(self, x, z, margin=1.5):
         return self.land is None or self.land(x, z) > margin
 
-    def place(self, model, x, z, yaw=None, template=None, radius=None, ground=0.0, check=True):
+    def place(self, model, x, z, yaw=None, template=None, radius=None, ground=0.0, check=True, vary=None):
         if len(self.props) >= MAX_PROPS:
             return False
         center, size = bounds(model)
@@ -405,6 +405,10 @@ class Dresser:
             comps["BoxCollider"] = {"center": center, "size": size}
         if comps:
             e["components"] = comps
+        if vary is not None:
+            # Trees and rocks vary in size so a wood does not look stamped.
+            k = round(self.rng.uniform(*vary), 2)
+            e["scale"] = [k, k, k]
         self.props.append(e)
         self.taken.append((x, z, r))
         return True
@@ -420,6 +424,17 @@ class Dresser:
                     placed += 1
                     break
         return placed
+
+    def forest(self, model, woods, trees, spread, wood_radius=70, min_r=0.0, land_margin=1.5):
+        """Trees in woods: a few clumps rather than an even sprinkle."""
+        for _ in range(woods):
+            for _ in range(40):
+                a = self.rng.uniform(0, 2 * math.pi)
+                d = min_r + (spread - min_r) * math.sqrt(self.rng.random())
+                c = (d * math.cos(a), d * math.sin(a))
+                if self.dry(c[0], c[1], land_margin):
+                    break
+            self.scatter(model, trees, c, wood_radius, land_margin=land_margin, vary=(1.1, 1.9), radius=2.0)
 
     def base(self, centre, lamps, towers, buildings=("Barracks", "Fuel Tank")):
         """A lit base: a ring of lamps, searchlight towers at its corners, a few huts."""
@@ -462,7 +477,10 @@ def island_dressing(d, terrain, trees, tree_model="Palm", rocks=20, rock_model="
     h = lambda x, z: hills_height(terrain, x, z)
     d.land = h
     # Palms on the low ground by the beaches, pines and rocks higher up.
-    d.scatter(tree_model, trees, (0, 0), 520, land_margin=2.0)
+    if tree_model == "Palm":
+        d.scatter(tree_model, trees, (0, 0), 520, land_margin=2.0, vary=(0.9, 1.4), radius=2.0)
+    else:
+        d.forest(tree_model, max(1, trees // 12), 12, 300, wood_radius=60, land_margin=4.0)
     d.scatter(rock_model, rocks, (0, 0), 520, land_margin=0.5)
     d.scatter("Boulder", boulders, (0, 0), 520, land_margin=6.0)
 
@@ -528,7 +546,7 @@ def map_sea2(d):
     d.land = lambda x, z: hills_height(t, x, z)
     d.scatter("Rock", 40, (0, 0), 500, land_margin=0.3)
     d.scatter("Boulder", 24, (0, 0), 500, land_margin=1.0)
-    d.scatter("Pine", 40, (0, 0), 500, land_margin=8.0)
+    d.forest("Pine", 4, 10, 400, wood_radius=50, land_margin=8.0)
     d.scatter("Palm", 20, (0, 0), 500, land_margin=1.5)
     # A lighthouse on the highest islet point the search finds, two more on the outer rocks.
     for low in (30, 12, 8):
@@ -553,7 +571,7 @@ def map_dark(d, seed, title, sky, water, bases):
     return title, [
         env(skyTop=sky[0], skyHorizon=sky[1], ground="#05080eff", sunDirection=[0.3, -0.6, 0.7],
             sunColor=sky[2], ambientColor=sky[3], fogStart=200, fogEnd=1600, stars=sky[4]),
-        ground(**t, style="Meadow", sandColor="#5e5a4cff", grassColor="#22361eff", rockColor="#3c3a38ff",
+        ground(**t, style="Meadow", sandColor="#3e3b32ff", grassColor="#1c2e1aff", rockColor="#3c3a38ff",
                snowColor="#8a90a0ff", sandHeight=2.5),
         sea(color=water[0], deepColor=water[1], caustics=0.1, foam=water[2])]
 
@@ -578,14 +596,14 @@ def map_desert(d):
     d.scatter("Outcrop", 14, (0, 0), 880, min_r=260)
     # The oasis north-east of the start: palms round a spring, the ruins of a caravan stop.
     oasis = (320, 380)
-    d.scatter("Palm", 30, oasis, 70)
+    d.scatter("Palm", 30, oasis, 70, vary=(0.9, 1.5), radius=2.0)
     d.scatter("Ruin", 6, oasis, 120, min_r=50)
     d.scatter("Ruin", 4, (-420, -300), 90)
     return "Wind-blown dunes of pale sand, rock outcrops, an oasis of palms and old ruins.", [
         env(skyTop="#4f8ed0ff", skyHorizon="#f0dcb4ff", ground="#b89a70ff", sunDirection=[-0.3, -0.85, 0.4],
             sunColor="#fff0d0ff", ambientColor="#8a7a68ff", fogStart=400, fogEnd=2400),
         ground(seed=23, island=0.0, shape="Dunes", style="Desert", height=40, baseHeight=2, featureSize=520,
-               duneDirection=30, duneWavelength=90, sandColor="#dcbc82ff", rockColor="#a8784cff",
+               duneDirection=30, duneWavelength=90, sandColor="#d4b07cff", rockColor="#a8784cff",
                grassColor="#8a8a4aff", sandHeight=200, snowHeight=1000, rockSlope=40)]
 
 
@@ -593,7 +611,7 @@ def map_desert1(d):
     land_props(d, 30, 20, ("Sand Rock", "Sand Boulder"))
     d.scatter("Red Mesa", 16, (0, 0), 880, min_r=300)
     oasis = (-380, 300)
-    d.scatter("Palm", 24, oasis, 60)
+    d.scatter("Palm", 24, oasis, 60, vary=(0.9, 1.5), radius=2.0)
     d.scatter("Ruin", 8, oasis, 120, min_r=45)
     d.scatter("Ruin", 4, (360, -420), 80)
     return "Red mesa country at late afternoon: flat-topped terraces, canyons, a ruined oasis town.", [
@@ -605,7 +623,7 @@ def map_desert1(d):
 
 
 def map_snow(d):
-    d.scatter("Snowy Pine", 150, (0, 0), 900, min_r=160)
+    d.forest("Snowy Pine", 9, 16, 880, min_r=220)
     land_props(d, 40, 20, ("Snow Rock", "Snow Boulder"))
     d.scatter("Cabin", 6, (-300, 250), 80)
     return "Snow-covered ridges and valleys with pine forests and grey rocks under a pale sky.", [
@@ -618,7 +636,7 @@ def map_snow(d):
 
 def map_snow1(d):
     # A frozen valley: a flat icy floor round the start, mountains from 300 on.
-    d.scatter("Snowy Pine", 140, (0, 0), 900, min_r=180)
+    d.forest("Snowy Pine", 9, 15, 880, min_r=330)
     land_props(d, 36, 24, ("Snow Rock", "Snow Boulder"), keep_clear=200)
     d.scatter("Ice Floe", 12, (0, 0), 280, min_r=60, ground=0.05)
     d.scatter("Cabin", 5, (250, -250), 60)
@@ -658,7 +676,7 @@ def map_city(d):
                     d.place(m, qx + d.rng.uniform(-4, 4), qz + d.rng.uniform(-4, 4),
                             yaw=d.rng.choice((0, 90, 180, 270)))
     # Palms along the outer edge and in the sand beyond.
-    d.scatter("Palm", 30, (0, 0), 900, min_r=560)
+    d.scatter("Palm", 30, (0, 0), 900, min_r=560, vary=(0.9, 1.5), radius=2.0)
     d.scatter("Ruin", 6, (0, 0), 900, min_r=600)
     return ("An old Arabian city on a plain: a grid of paved streets, low sand-coloured houses, "
             "towers, domed halls with minarets, a plaza at the centre."), [
