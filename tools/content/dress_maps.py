@@ -266,7 +266,7 @@ def pier():
 
 def hangar():
     return [part("Box", "#8e969eff", (0, 5, 0), (30, 10, 26), "Metal"),
-            part("Cylinder", "#7c848cff", (0, 10, 0), (30, 26, 8), "Metal", (0, 0, 90)),
+            part("Cylinder", "#7c848cff", (0, 10, 0), (30, 26, 8), "Metal", (90, 0, 0)),
             part("Box", "#2a2e33ff", (0, 5, 13.05), (22, 9, 0.1), "Metal")]
 
 
@@ -285,7 +285,8 @@ def ice_floe(s):
 
 
 def apron():
-    return [part("Box", "#8c8a84ff", (0, 0.5, 60), (320, 1, 200), "Concrete"),
+    # A quay standing out of the sea: the slab reaches down below the water line.
+    return [part("Box", "#8c8a84ff", (0, -5, 40), (340, 12, 240), "Concrete"),
             part("Box", "#3c3d3fff", (0, 1.02, 120), (300, 0.06, 24), "Asphalt"),
             part("Box", "#e8e4d8ff", (0, 1.06, 120), (300, 0.02, 0.6))]
 
