@@ -164,11 +164,13 @@ def rock(color, big):
             part("Sphere", color, (s * 0.35, s * 0.15, s * 0.2), (s * 0.6, s * 0.5, s * 0.55), "Rock", (0, 30, 0))]
 
 
-def outcrop(color, dark):
-    return [part("Cylinder", color, (0, 5, 0), (26, 10, 22), "Rock"),
-            part("Cylinder", dark, (3, 13, -2), (18, 6, 15), "Rock", (0, 20, 0)),
-            part("Cylinder", color, (1, 18, -1), (11, 4, 9), "Rock", (0, 45, 0)),
-            part("Sphere", dark, (-10, 2, 8), (8, 5, 7), "Rock")]
+def outcrop(color, dark, k):
+    """A wind-cut rock: stacked slabs, k times a 26 x 20 unit core."""
+    parts = [part("Cylinder", color, (0, 5, 0), (26, 10, 22), "Rock"),
+             part("Cylinder", dark, (3, 13, -2), (18, 6, 15), "Rock", (0, 20, 0)),
+             part("Cylinder", color, (1, 18, -1), (11, 4, 9), "Rock", (0, 45, 0)),
+             part("Sphere", dark, (-10, 2, 8), (8, 5, 7), "Rock")]
+    return [(sh, c, [v * k for v in off], rot, [v * k for v in sc], pat) for sh, c, off, rot, sc, pat in parts]
 
 
 def ruin():
@@ -308,12 +310,12 @@ MODELS = {
     "Rock": rock("#8a8178ff", False), "Boulder": rock("#7b736bff", True),
     "Sand Rock": rock("#b48a5cff", False), "Sand Boulder": rock("#a77a4cff", True),
     "Snow Rock": rock("#6d7177ff", False), "Snow Boulder": rock("#61656cff", True),
-    "Outcrop": outcrop("#b07a4aff", "#94603aff"), "Red Mesa": outcrop("#a4583aff", "#83442cff"),
+    "Outcrop": outcrop("#b07a4aff", "#94603aff", 2.2), "Red Mesa": outcrop("#a4583aff", "#83442cff", 3.0),
     "Ruin": ruin(),
-    "House": house(10, 10, 6, "#e3d2b0ff", "#cdb890ff"), "Long House": house(18, 9, 5, "#dcc7a0ff", "#c4ab82ff"),
-    "White House": house(12, 12, 8, "#efe8dcff", "#d9d0c0ff"), "Tall House": house(9, 9, 12, "#d6bf98ff", "#bba27aff"),
+    "House": house(16, 14, 7, "#e3d2b0ff", "#cdb890ff"), "Long House": house(26, 12, 6, "#dcc7a0ff", "#c4ab82ff"),
+    "White House": house(18, 18, 9, "#efe8dcff", "#d9d0c0ff"), "Tall House": house(14, 14, 15, "#d6bf98ff", "#bba27aff"),
     "Fisher House": house(8, 10, 5, "#e9e2d4ff", "#b4462eff"), "Cabin": house(7, 9, 4, "#7a5a3aff", "#e9eef2ff"),
-    "Tower": tower(14, 34), "Tall Tower": tower(12, 52),
+    "Tower": tower(22, 30), "Tall Tower": tower(18, 46),
     "Dome Hall": dome_hall(), "Minaret": minaret(),
     "Container Red": container("#a8352aff"), "Container Blue": container("#2a5a98ff"),
     "Container Green": container("#3d7a46ff"), "Container Orange": container("#d27a22ff"),
@@ -435,7 +437,7 @@ class Dresser:
                 c = (d * math.cos(a), d * math.sin(a))
                 if self.dry(c[0], c[1], land_margin):
                     break
-            self.scatter(model, trees, c, wood_radius, land_margin=land_margin, vary=(1.1, 1.9), radius=2.0)
+            self.scatter(model, trees, c, wood_radius, land_margin=land_margin, vary=(1.4, 2.6), radius=2.5)
 
     def base(self, centre, lamps, towers, buildings=("Barracks", "Fuel Tank")):
         """A lit base: a ring of lamps, searchlight towers at its corners, a few huts."""
@@ -594,7 +596,7 @@ def land_props(d, rocks, boulders, rock_kind, keep_clear=150):
 
 def map_desert(d):
     land_props(d, 40, 15, ("Sand Rock", "Sand Boulder"))
-    d.scatter("Outcrop", 14, (0, 0), 880, min_r=260)
+    d.scatter("Outcrop", 22, (0, 0), 880, min_r=260)
     # The oasis north-east of the start: palms round a spring, the ruins of a caravan stop.
     oasis = (320, 380)
     d.scatter("Palm", 30, oasis, 70, vary=(0.9, 1.5), radius=2.0)
@@ -604,13 +606,13 @@ def map_desert(d):
         env(skyTop="#4f8ed0ff", skyHorizon="#f0dcb4ff", ground="#b89a70ff", sunDirection=[-0.3, -0.85, 0.4],
             sunColor="#fff0d0ff", ambientColor="#8a7a68ff", fogStart=400, fogEnd=2400),
         ground(seed=23, island=0.0, shape="Dunes", style="Desert", height=40, baseHeight=2, featureSize=520,
-               duneDirection=30, duneWavelength=90, sandColor="#d4b07cff", rockColor="#a8784cff",
+               duneDirection=30, duneWavelength=90, sandColor="#c8a676ff", rockColor="#a8784cff",
                grassColor="#8a8a4aff", sandHeight=200, snowHeight=1000, rockSlope=40)]
 
 
 def map_desert1(d):
     land_props(d, 30, 20, ("Sand Rock", "Sand Boulder"))
-    d.scatter("Red Mesa", 16, (0, 0), 880, min_r=300)
+    d.scatter("Red Mesa", 20, (0, 0), 880, min_r=300)
     oasis = (-380, 300)
     d.scatter("Palm", 24, oasis, 60, vary=(0.9, 1.5), radius=2.0)
     d.scatter("Ruin", 8, oasis, 120, min_r=45)
@@ -624,7 +626,7 @@ def map_desert1(d):
 
 
 def map_snow(d):
-    d.forest("Snowy Pine", 9, 16, 880, min_r=220)
+    d.forest("Snowy Pine", 14, 14, 880, min_r=220)
     land_props(d, 40, 20, ("Snow Rock", "Snow Boulder"))
     d.scatter("Cabin", 6, (-300, 250), 80)
     return "Snow-covered ridges and valleys with pine forests and grey rocks under a pale sky.", [
@@ -632,12 +634,12 @@ def map_snow(d):
             sunColor="#f4f6ffff", ambientColor="#8a96a8ff", fogStart=250, fogEnd=1800),
         ground(seed=41, island=0.0, shape="Hills", style="Snow", height=110, baseHeight=3, featureSize=520,
                snowColor="#f2f5f9ff", rockColor="#5e6268ff", sandColor="#dfe8efff", grassColor="#e6ecf2ff",
-               snowHeight=0, rockSlope=38)]
+               snowHeight=0, rockSlope=30)]
 
 
 def map_snow1(d):
     # A frozen valley: a flat icy floor round the start, mountains from 300 on.
-    d.forest("Snowy Pine", 9, 15, 880, min_r=330)
+    d.forest("Snowy Pine", 14, 13, 880, min_r=330)
     land_props(d, 36, 24, ("Snow Rock", "Snow Boulder"), keep_clear=200)
     d.scatter("Ice Floe", 12, (0, 0), 280, min_r=60, ground=0.05)
     d.scatter("Cabin", 5, (250, -250), 60)
@@ -660,9 +662,11 @@ def map_city(d):
             x1, z1 = (bx + 1) * 100 - half_street - 3, (bz + 1) * 100 - half_street - 3
             cx, cz = (x0 + x1) / 2, (z0 + z1) / 2
             ring = max(abs(cx), abs(cz))
-            if ring < 100 and d.rng.random() < 0.5:
+            if ring < 100:
+                # The four blocks at the plaza's corners: domed halls with their minarets.
                 d.place("Dome Hall", cx, cz, yaw=0)
-                d.place("Minaret", x1 - 6, z1 - 6, yaw=0)
+                # Its minaret on the block's far corner from the plaza.
+                d.place("Minaret", x0 + 6 if cx < 0 else x1 - 6, z0 + 6 if cz < 0 else z1 - 6, yaw=0)
                 continue
             # Towers in the middle blocks, low houses further out.
             kind = "Tall Tower" if ring < 200 and d.rng.random() < 0.4 else \
@@ -672,12 +676,12 @@ def map_city(d):
                 continue
             spots = [(qx, qz) for qx in (x0 + 18, x1 - 18) for qz in (z0 + 18, z1 - 18)]
             d.rng.shuffle(spots)
-            for qx, qz in spots[:d.rng.choice((2, 3))]:
+            for qx, qz in spots[:d.rng.choice((2, 3, 3))]:
                     m = d.rng.choice(houses)
                     d.place(m, qx + d.rng.uniform(-4, 4), qz + d.rng.uniform(-4, 4),
                             yaw=d.rng.choice((0, 90, 180, 270)))
     # Palms along the outer edge and in the sand beyond.
-    d.scatter("Palm", 30, (0, 0), 900, min_r=560, vary=(0.9, 1.5), radius=2.0)
+    d.scatter("Palm", 20, (0, 0), 900, min_r=560, vary=(0.9, 1.5), radius=2.0)
     d.scatter("Ruin", 6, (0, 0), 900, min_r=600)
     return ("An old Arabian city on a plain: a grid of paved streets, low sand-coloured houses, "
             "towers, domed halls with minarets, a plaza at the centre."), [
