@@ -607,7 +607,7 @@ def map_desert(d):
             sunColor="#fff0d0ff", ambientColor="#8a7a68ff", fogStart=400, fogEnd=2400),
         ground(seed=23, island=0.0, shape="Dunes", style="Desert", height=40, baseHeight=2, featureSize=520,
                duneDirection=30, duneWavelength=90, sandColor="#c8a676ff", rockColor="#a8784cff",
-               grassColor="#8a8a4aff", sandHeight=200, snowHeight=1000, rockSlope=40)]
+               grassColor="#c2a070ff", sandHeight=200, snowHeight=1000, rockSlope=40)]
 
 
 def map_desert1(d):
@@ -621,12 +621,12 @@ def map_desert1(d):
         env(skyTop="#3f6fb0ff", skyHorizon="#f2c890ff", ground="#9a6a48ff", sunDirection=[0.6, -0.5, 0.35],
             sunColor="#ffd8a8ff", ambientColor="#8a6a58ff", fogStart=350, fogEnd=2200),
         ground(seed=71, island=0.0, shape="Mesas", style="Desert", height=90, baseHeight=2, featureSize=380,
-               terraceStep=18, sandColor="#d4a06aff", rockColor="#a4583aff", grassColor="#8a7a48ff",
+               terraceStep=18, sandColor="#d4a06aff", rockColor="#a4583aff", grassColor="#c4905cff",
                sandHeight=14, snowHeight=1000, rockSlope=32)]
 
 
 def map_snow(d):
-    d.forest("Snowy Pine", 14, 14, 880, min_r=220)
+    d.forest("Snowy Pine", 14, 14, 880, min_r=170)
     land_props(d, 40, 20, ("Snow Rock", "Snow Boulder"))
     d.scatter("Cabin", 6, (-300, 250), 80)
     return "Snow-covered ridges and valleys with pine forests and grey rocks under a pale sky.", [
