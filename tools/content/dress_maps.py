@@ -551,10 +551,16 @@ def map_sea2(d):
     d.scatter("Boulder", 24, (0, 0), 500, land_margin=1.0)
     d.forest("Pine", 4, 10, 400, wood_radius=50, land_margin=8.0)
     d.scatter("Palm", 20, (0, 0), 500, land_margin=1.5)
-    # A lighthouse on the highest islet point the search finds, two more on the outer rocks.
-    for low in (30, 12, 8):
-        x, z = land_near(d, t, low, 999, 420)
-        d.place("Lighthouse", x, z, template="Lighthouse", yaw=math.degrees(math.atan2(x, z)))
+    # Lighthouses on the outer islets, well apart, each throwing its beam out to sea.
+    lights = []
+    for _ in range(4000):
+        if len(lights) == 3:
+            break
+        a, r = d.rng.uniform(0, 2 * math.pi), d.rng.uniform(200, 430)
+        x, z = r * math.cos(a), r * math.sin(a)
+        if hills_height(t, x, z) > 4 and all(math.hypot(x - lx, z - lz) > 180 for lx, lz in lights):
+            if d.place("Lighthouse", x, z, template="Lighthouse", yaw=math.degrees(math.atan2(x, z))):
+                lights.append((x, z))
     d.scatter("Fisher House", 6, (0, 0), 350, land_margin=3.0)
     return "A chain of rocky islets under a breezy sky, lighthouses on the outer rocks.", [
         env(skyTop="#4a86bcff", skyHorizon="#d6e4ecff", sunDirection=[-0.3, -0.65, -0.7],
