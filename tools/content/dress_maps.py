@@ -573,9 +573,15 @@ def map_sea2(d):
 def map_dark(d, seed, title, sky, water, bases):
     t = sea_terrain(seed) if seed != 101 else sea_terrain(101, feature=300)
     island_dressing(d, t, trees=45, tree_model="Pine", rocks=18)
-    for k in range(bases):
-        c = land_near(d, t, 2.0, 12.0, 260)
-        d.base(c, lamps=8, towers=3)
+    centres = []
+    for _ in range(200):
+        if len(centres) == bases:
+            break
+        c = land_near(d, t, 2.0, 12.0, 280)
+        # Bases well apart, so each is its own lit spot on the island.
+        if all(math.hypot(c[0] - x, c[1] - z) > 160 for x, z in centres):
+            centres.append(c)
+            d.base(c, lamps=8, towers=3)
     d.scatter("Lamp Post", 10, (0, 0), 300, template="Lamp", radius=1.0, land_margin=1.0)
     return title, [
         env(skyTop=sky[0], skyHorizon=sky[1], ground="#05080eff", sunDirection=[0.3, -0.6, 0.7],
