@@ -7,7 +7,8 @@
 #   build/test/src/app/rotorstrike --validate-content
 #
 # It reads content/levels/*.json and keeps every prop at least CLEARANCE units (in x and z)
-# from anything a level of that map places, so no prop ever stands inside a unit. Land props
+# from anything a level of that map places and from the legs of its routes, so no prop ever
+# stands inside a unit or across its road. Land props
 # are stood on the ground with "ground"; on the sea maps it asks the island's height from the
 # same noise the game uses, so trees and houses stay on dry land.
 import json
@@ -55,14 +56,24 @@ def strip_comments(text):
 
 
 def placed_points(entities, base=(0.0, 0.0), out=None):
-    """World x, z of every entity a level places (children by their parent's offset)."""
+    """World x, z of every entity a level places (children by their parent's offset), and
+    points every 10 units along the legs between siblings (waypoint loops, patrol routes), so
+    no prop stands across a unit's road."""
     out = [] if out is None else out
+    legs = []
     for e in entities:
         p = e.get("position", [0, 0, 0])
         w = (base[0] + p[0], base[1] + p[2])
         if e.get("position") is not None:
             out.append(w)
+            legs.append(w)
         placed_points(e.get("children", []), w, out)
+    if len(legs) > 2:
+        for (ax, az), (bx, bz) in zip(legs, legs[1:] + legs[:1]):
+            n = int(math.hypot(bx - ax, bz - az) // 10)
+            # Only short legs: far-apart siblings are separate units, not a route.
+            if 0 < n <= 40:
+                out.extend((ax + (bx - ax) * k / n, az + (bz - az) * k / n) for k in range(1, n))
     return out
 
 
