@@ -730,10 +730,31 @@ MAPS = [
 
 
 def write_json(path, header, doc):
+    """One entity, prop or model per line: short files whose diffs show what moved."""
     with open(path, "w", encoding="utf-8") as f:
         f.write(header)
-        json.dump(doc, f, indent=1)
-        f.write("\n")
+        key = "entities" if "entities" in doc else "Model"
+        f.write("{\n  %s: " % json.dumps(key))
+        if key == "entities":
+            f.write("[\n")
+            for i, e in enumerate(doc["entities"]):
+                last = i == len(doc["entities"]) - 1
+                if "children" in e:
+                    head = {k: v for k, v in e.items() if k != "children"}
+                    f.write("    " + json.dumps(head)[:-1] + ', "children": [\n')
+                    kids = e["children"]
+                    for j, c in enumerate(kids):
+                        f.write("      " + json.dumps(c) + ("," if j < len(kids) - 1 else "") + "\n")
+                    f.write("    ]}" + ("" if last else ",") + "\n")
+                else:
+                    f.write("    " + json.dumps(e) + ("" if last else ",") + "\n")
+            f.write("  ]\n}\n")
+        else:
+            f.write("{\n")
+            items = list(doc["Model"].items())
+            for i, (name, m) in enumerate(items):
+                f.write("    %s: %s%s\n" % (json.dumps(name), json.dumps(m), "," if i < len(items) - 1 else ""))
+            f.write("  }\n}\n")
 
 
 def main():
