@@ -56,13 +56,20 @@ std::string enemyList(const LevelSurvey& s) {
   return out.empty() ? "-" : out;
 }
 
-double routeDps(const LevelSurvey& s, const Helicopter& heli) {
+double routeDps(const LevelSurvey& s, const Helicopter& heli, std::vector<std::string>& threats) {
   const std::vector<Vec3> route = playerRoute(s);
   double dps = 0.0;
+  char line[160];
   for (const Shooter& sh : s.shooters) {
-    if (distanceToRoute(sh.position, route) > sh.reach) continue;
+    const double d = distanceToRoute(sh.position, route);
+    if (d > sh.reach) continue;
     auto hit = heli.hullHits.find(sh.projectileTag);
-    if (hit != heli.hullHits.end()) dps += hit->second / sh.interval;
+    if (hit == heli.hullHits.end()) continue;
+    dps += hit->second / sh.interval;
+    std::snprintf(line, sizeof line, "%s at (%.0f, %.0f): \"%s\" %.1f every %.2f s, reach %.0f, %.0f off the route",
+                  sh.className.c_str(), sh.position.x, sh.position.z, sh.projectileTag.c_str(),
+                  hit->second, sh.interval, sh.reach, d);
+    threats.push_back(line);
   }
   return dps;
 }
@@ -146,7 +153,7 @@ DifficultyReport buildDifficulty(const std::filesystem::path& contentDir,
     if (heli) {
       row.helicopter = heli->name;
       row.hull = heli->hull;
-      row.dps = routeDps(s, *heli);
+      row.dps = routeDps(s, *heli, row.threats);
       double health = 0.0;
       row.workSeconds = workSeconds(s, *heli, health);
       row.firepower = row.workSeconds > 0.0 && !std::isinf(row.workSeconds)
@@ -156,7 +163,13 @@ DifficultyReport buildDifficulty(const std::filesystem::path& contentDir,
     }
     // Won once, by the cheapest way: the bonus of the level and of what was shot down.
     long long destruction = 0;
-    for (const Unit* u : cheapestKillSet(s)) destruction += std::llround(u->bonus);
+    for (const Unit* u : cheapestKillSet(s)) {
+      destruction += std::llround(u->bonus);
+      char line[120];
+      std::snprintf(line, sizeof line, "%s at (%.0f, %.0f): %.0f points, bonus %.0f", u->kind.c_str(),
+                    u->position.x, u->position.z, u->health, u->bonus);
+      row.kills.push_back(line);
+    }
     balance += row.levelBonus + destruction;
     report.rows.push_back(row);
   }

@@ -25,6 +25,8 @@ struct DifficultyRow {
   double firepower = 0.0;    // against this level's cheapest kill set, points a second
   double hullSeconds = 0.0;  // infinite when nothing reaches the route
   double workSeconds = 0.0;  // infinite when nothing the helicopter fires hurts a target
+  std::vector<std::string> threats;  // each shooter counted in `dps`: what, where, how much
+  std::vector<std::string> kills;    // the cheapest kill set, in the order flown
 };
 
 struct DifficultyReport {

@@ -209,11 +209,11 @@ LevelSurvey surveyLevel(const Facts& facts, ContentLibrary& library, World& worl
   Entity* escorted = nullptr;
   Vec3 missionArea{};
   for (Entity* e : placed) {
+    if (under(*e, idle)) continue;
     for (const auto& cp : e->components()) {
       Component& c = *cp;
       const std::string& cls = c.componentClass()->name();
-      if (auto h = facts.health.find(cls); h != facts.health.end() && !under(*e, spawned) &&
-          !under(*e, idle)) {
+      if (auto h = facts.health.find(cls); h != facts.health.end() && !under(*e, spawned)) {
         Unit u;
         if (readUnit(facts, h->second, c, u)) {
           out.units.push_back(u);

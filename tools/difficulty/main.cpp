@@ -2,7 +2,9 @@
 //   difficulty [--content DIR]                  prints the table
 //   difficulty [--content DIR] --write FILE     rewrites the table between FILE's markers
 //   difficulty [--content DIR] --check FILE     exits 1 when FILE's table is not the content's
+//   difficulty [--content DIR] --explain N      what makes up level N's figures
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <fstream>
 #include <sstream>
@@ -14,7 +16,7 @@ namespace {
 
 int usage() {
   std::fprintf(stderr,
-               "usage: difficulty [--content DIR] [--facts FILE] [--write FILE | --check FILE]\n");
+               "usage: difficulty [--content DIR] [--facts FILE] [--write FILE | --check FILE | --explain LEVEL]\n");
   return 2;
 }
 
@@ -33,6 +35,7 @@ int main(int argc, char** argv) {
   std::string content = RS_DIFFICULTY_CONTENT_DIR;
   std::string facts = RS_DIFFICULTY_FACTS;
   std::string write, check;
+  int explain = 0;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (i + 1 >= argc) return usage();
@@ -44,6 +47,8 @@ int main(int argc, char** argv) {
       write = argv[++i];
     } else if (arg == "--check") {
       check = argv[++i];
+    } else if (arg == "--explain") {
+      explain = std::atoi(argv[++i]);
     } else {
       return usage();
     }
@@ -52,6 +57,16 @@ int main(int argc, char** argv) {
   try {
     const rs::DifficultyReport report = rs::buildDifficulty(content, facts);
     for (const std::string& p : report.problems) std::fprintf(stderr, "difficulty: %s\n", p.c_str());
+    if (explain > 0) {
+      for (const rs::DifficultyRow& row : report.rows) {
+        if (row.level != explain) continue;
+        std::printf("level %d with the %s\nkills, in the order flown:\n", row.level, row.helicopter.c_str());
+        for (const std::string& k : row.kills) std::printf("  %s\n", k.c_str());
+        std::printf("shooters reaching the route (%.1f hull points a second):\n", row.dps);
+        for (const std::string& t : row.threats) std::printf("  %s\n", t.c_str());
+      }
+      return 0;
+    }
     const std::string table = rs::formatTable(report.rows);
     const std::string target = write.empty() ? check : write;
     if (target.empty()) {
