@@ -11,14 +11,10 @@
 #include "difficulty/DifficultyTable.h"
 #include "difficulty/Facts.h"
 #include "difficulty/LevelSurvey.h"
-#include "platform/core/Entity.h"
-#include "platform/physics/BoxCollider.h"
-#include "platform/physics/PhysicsWorld.h"
-#include "platform/physics/Rigidbody.h"
-#include "platform/scene/ContentLibrary.h"
 #include "app/Game.h"
+#include "levels/EscortCheck.h"
 #include "platform/core/Registry.h"
-#include "mission/Missiion_Setting.h"
+#include "platform/scene/ContentLibrary.h"
 #include "levels/ErrorLines.h"
 #include "platform/app/GameFrame.h"
 #include "platform/core/Log.h"
@@ -104,43 +100,11 @@ TEST(LevelSoak, CanBeCompletedInPrinciple) {
     EXPECT_LE(survey.killTarget, kills) << file << ": asks for more kills than it holds";
   }
   if (survey.mission != MissionKind::Escort) return;
-  ASSERT_GE(survey.escortRoute.size(), 2u) << file << ": the escort has no way";
 
   GameSession session(levelSetup());
   ASSERT_TRUE(session.start("Level" + std::to_string(gLevel)).ok());
   session.frame().run(kDt);
-  Missiion_Setting* settings = session.world().findObjectOfType<Missiion_Setting>();
-  ASSERT_NE(settings, nullptr);
-  const BoxCollider* area = nullptr;
-  for (const auto& c : settings->entity().components()) {
-    if (auto* box = dynamic_cast<const BoxCollider*>(c.get()); box && box->isTrigger) area = box;
-  }
-  ASSERT_NE(area, nullptr) << file << ": no mission area";
-  // The way's own last point (the survey adds the area's centre after it).
-  const Vec3 last = survey.escortRoute[survey.escortRoute.size() - 2];
-  const Transform& t = settings->entity().transform();
-  const Vec3 local = t.inverseTransformPoint(last) - area->center;
-  const Vec3 half = area->size * 0.5f;
-  EXPECT_TRUE(std::abs(local.x) <= half.x && std::abs(local.z) <= half.z)
-      << file << ": the escort's way ends outside the mission area";
-
-  PhysicsWorld* physics = session.world().services().physics;
-  ASSERT_NE(physics, nullptr);
-  Entity* escorted = settings->OtherGameplayer.get();
-  const Rigidbody* own = escorted ? escorted->getComponent<Rigidbody>() : nullptr;
-  const Vec3 lift(0.0f, 1.5f, 0.0f);
-  for (std::size_t i = 0; i + 2 < survey.escortRoute.size(); ++i) {
-    const Vec3 from = survey.escortRoute[i] + lift, to = survey.escortRoute[i + 1] + lift;
-    const Vec3 leg = to - from;
-    const float length = glm::length(leg);
-    if (length <= 0.0f) continue;
-    const auto hit = physics->raycastSolid(from, leg / length, length, kAllLayers, own);
-    // The ground itself is the way's floor, not an obstacle.
-    if (hit && hit->entity && !hit->entity->compareTag("G") && !hit->entity->compareTag("W")) {
-      ADD_FAILURE() << file << ": leg " << i << " of the escort's way is blocked by '"
-                    << hit->entity->name() << "'";
-    }
-  }
+  for (const std::string& p : escortProblems(session, survey)) ADD_FAILURE() << file << ": " << p;
 }
 
 }  // namespace
