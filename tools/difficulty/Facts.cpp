@@ -65,6 +65,9 @@ Facts Facts::read(const std::filesystem::path& file) {
     f.shooters[cls] = ShooterFacts{text(j, "interval"), text(j, "range"), text(j, "projectile"),
                                    j.value("squared", false), number(j, "reach")};
   }
+  const Json& aim = section(root, "shooterTarget", name);
+  f.shooterTargetField = text(aim, "field");
+  f.playerTag = text(aim, "tag");
   const Json& hull = section(root, "hullHits", name);
   f.hullComponent = text(hull, "component");
   for (const auto& [tag, j] : hull.items()) {

@@ -43,6 +43,7 @@ struct RouteFacts {
 struct Facts {
   std::map<std::string, HealthFacts> health;
   std::map<std::string, ShooterFacts> shooters;
+  std::string shooterTargetField, playerTag;
   std::string hullComponent;
   std::map<std::string, HullHit> hullHits;  // enemy projectile tag -> hull cost
   std::map<std::string, WeaponFacts> weapons;

@@ -80,7 +80,10 @@ bool readUnit(const Facts& facts, const HealthFacts& hf, Component& c, Unit& uni
   return true;
 }
 
-void readShooter(const ShooterFacts& sf, Component& c, LevelSurvey& out) {
+void readShooter(const Facts& facts, const ShooterFacts& sf, Component& c, LevelSurvey& out) {
+  // A friend's gun, aimed at the enemy, costs the player nothing.
+  const std::string_view aimsAt = stringField(c, facts.shooterTargetField);
+  if (!aimsAt.empty() && aimsAt != facts.playerTag) return;
   Shooter s;
   s.className = c.componentClass()->name();
   s.position = c.entity().transform().position();
@@ -223,7 +226,7 @@ LevelSurvey surveyLevel(const Facts& facts, ContentLibrary& library, World& worl
         }
       }
       if (auto s = facts.shooters.find(cls); s != facts.shooters.end()) {
-        readShooter(s->second, c, out);
+        readShooter(facts, s->second, c, out);
       }
       if (cls == facts.pickup) ++out.pickups;
       if (cls == facts.playerStart) out.start = e->transform().position();
