@@ -1,0 +1,62 @@
+#pragma once
+// The per-class facts the difficulty table needs (which field is a health, an interval, a
+// range, a projectile), read from tools/difficulty/facts.json.
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace rs {
+
+struct HealthFacts {
+  std::string health, kill, bonus, supply, enemy, scenery;
+  bool counts = true;  // false: its deaths never count toward the mission
+  double fixedBonus = 0.0;
+  std::map<std::string, std::string> hits;  // player shot tag -> the field it costs
+};
+
+struct ShooterFacts {
+  std::string interval, range, projectile;
+  bool squared = false;
+  double reach = 0.0;  // used when there is no range field
+};
+
+struct HullHit {
+  std::string field;
+  double factor = 1.0;
+};
+
+struct WeaponFacts {
+  std::string interval, data, tag;
+  double seconds = 0.0;  // a fixed cadence when there is no interval field
+};
+
+struct SpawnerFacts {
+  std::string templates, waves, count;
+};
+
+struct RouteFacts {
+  std::string points, route, loopTag;
+};
+
+struct Facts {
+  std::map<std::string, HealthFacts> health;
+  std::map<std::string, ShooterFacts> shooters;
+  std::string shooterTargetField, playerTag;
+  std::string hullComponent;
+  std::map<std::string, HullHit> hullHits;  // enemy projectile tag -> hull cost
+  std::map<std::string, WeaponFacts> weapons;
+  std::map<std::string, SpawnerFacts> spawners;
+  std::map<std::string, RouteFacts> routes;
+  std::string playerStart, pickup;
+  std::string missionComponent, missionKill, missionTarget, missionEscort, missionEscorted;
+  std::string bonusComponent, bonusAmount;
+  std::map<std::string, std::string> kinds;
+  std::vector<std::string> helicopters;
+
+  // Throws std::runtime_error naming the file and what is wrong.
+  static Facts read(const std::filesystem::path& file);
+};
+
+}  // namespace rs
