@@ -7,6 +7,7 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Terrain.h"
 #include "platform/render/Water.h"
+#include "scenery/PooledEffect.h"
 #include "scenery/SurfaceProbe.h"
 
 namespace rs {
@@ -16,6 +17,9 @@ void RotorWash::make(Emitter& emitter, const Ref<Entity>& source) {
   Entity& copy = world().instantiate(*source, transform().position(), transform().rotation());
   copy.setName(entity().name() + " " + source->name());
   emitter.entity = copy;
+  // The emitter lives as long as the wash: never timed out, shown even if its template is not.
+  if (PooledEffect* timed = copy.getComponent<PooledEffect>()) timed->setEnabled(false);
+  copy.setActive(true);
   emitter.particles = copy.getComponentInChildren<ParticleSystem>(true);
   if (ParticleSystem* p = emitter.particles.get()) {
     // The wash sends the particles itself, a few each frame around the ring.
