@@ -9,18 +9,20 @@
 
 namespace rs {
 
-void WreckFire::gather(Ref<Entity>& part, std::vector<Part>& out) {
-  if (!part) return;
-  if (part.get() != &entity() && !part->isDescendantOf(entity())) {
-    // A template: one copy, kept under the wreck for good.
-    Entity& copy = world().instantiate(*part, &entity());
-    copy.transform().setLocalPosition(part->transform().localPosition());
-    copy.transform().setLocalRotation(part->transform().localRotation());
-    part = copy;
-  }
+void WreckFire::gather(std::vector<Ref<Entity>>& parts, std::vector<Part>& out) {
   std::vector<ParticleSystem*> systems;
-  part->getComponentsInChildren(systems, true);
-  for (ParticleSystem* p : systems) out.push_back(Part{p, p->rateOverTime});
+  for (Ref<Entity>& part : parts) {
+    if (!part) continue;
+    if (part.get() != &entity() && !part->isDescendantOf(entity())) {
+      // A template: one copy, kept under the wreck for good.
+      Entity& copy = world().instantiate(*part, &entity());
+      copy.transform().setLocalPosition(part->transform().localPosition());
+      copy.transform().setLocalRotation(part->transform().localRotation());
+      part = copy;
+    }
+    part->getComponentsInChildren(systems, true);
+    for (ParticleSystem* p : systems) out.push_back(Part{p, p->rateOverTime});
+  }
 }
 
 void WreckFire::onEnable() {
@@ -30,8 +32,11 @@ void WreckFire::onEnable() {
     gather(smoke, smoke_);
     // The fire's crackle goes out with it.
     std::vector<AudioSource*> sources;
-    if (fire) fire->getComponentsInChildren(sources, true);
-    sounds_.assign(sources.begin(), sources.end());
+    for (Ref<Entity>& part : fire) {
+      if (!part) continue;
+      part->getComponentsInChildren(sources, true);
+      sounds_.insert(sounds_.end(), sources.begin(), sources.end());
+    }
   }
   elapsed_ = 0.0f;
   out_ = false;

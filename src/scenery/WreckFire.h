@@ -1,9 +1,9 @@
 #pragma once
 // Fire and smoke on a wreck. The wreck is hidden until its unit dies; when it is shown the
 // fire and the smoke start, the fire burns `duration` seconds and goes out, and the smoke
-// thins over `fade` seconds more and stops. `fire` and `smoke` are either children of the
-// wreck (they come with every copy of the unit) or templates, copied once under the wreck
-// the first time it burns.
+// thins over `fade` seconds more and stops. The flames and smoke plumes are either children
+// of the wreck (they come with every copy of the unit) or templates, copied once under the
+// wreck the first time it burns.
 
 #include <vector>
 
@@ -16,8 +16,8 @@ class AudioSource;
 
 class WreckFire : public Component {
  public:
-  Ref<Entity> fire;
-  Ref<Entity> smoke;
+  std::vector<Ref<Entity>> fire;
+  std::vector<Ref<Entity>> smoke;
   float duration = 25.0f;  // seconds the fire burns
   float fade = 10.0f;      // seconds the smoke takes to thin out after it
 
@@ -32,7 +32,7 @@ class WreckFire : public Component {
     Ref<ParticleSystem> particles;
     float baseRate = 0.0f;
   };
-  void gather(Ref<Entity>& part, std::vector<Part>& out);
+  void gather(std::vector<Ref<Entity>>& parts, std::vector<Part>& out);
   void setRates(std::vector<Part>& parts, float share);
   static void stop(std::vector<Part>& parts);
 

@@ -31,11 +31,13 @@ TEST_F(WreckFireTest, TheWreckBurnsForItsDurationThenItsSmokeThinsOutAndStops) {
   Entity& wreck = unit();
   Entity& fireEntity = world.createEntity("Fire", &wreck);
   Entity& smokeEntity = world.createEntity("Smoke", &wreck);
+  Entity& secondFire = world.createEntity("Fire 2", &wreck);
   ParticleSystem& fire = emitter(fireEntity, 40.0f);
+  ParticleSystem& fire2 = emitter(secondFire, 10.0f);
   ParticleSystem& smoke = emitter(smokeEntity, 20.0f);
   WreckFire& w = wreck.addComponent<WreckFire>();
-  w.fire = &fireEntity;
-  w.smoke = &smokeEntity;
+  w.fire = {&fireEntity, &secondFire};
+  w.smoke = {&smokeEntity};
   w.duration = 2.0f;
   w.fade = 2.0f;
   step(5);
@@ -48,6 +50,7 @@ TEST_F(WreckFireTest, TheWreckBurnsForItsDurationThenItsSmokeThinsOutAndStops) {
   EXPECT_GT(fire.particleCount(), 20u);
   seconds(1.5f);
   EXPECT_FALSE(fire.isPlaying());
+  EXPECT_FALSE(fire2.isPlaying());
   EXPECT_TRUE(smoke.isPlaying());
   EXPECT_GT(smoke.rateOverTime, 0.0f);
   EXPECT_LT(smoke.rateOverTime, 20.0f);
@@ -61,22 +64,22 @@ TEST_F(WreckFireTest, TemplatesAreCopiedUnderTheWreckOnceAndRelitWhenItIsShownAg
   emitter(fireTemplate, 30.0f);
   Entity& wreck = unit();
   WreckFire& w = wreck.addComponent<WreckFire>();
-  w.fire = &fireTemplate;
+  w.fire = {&fireTemplate};
   w.duration = 1.0f;
   w.fade = 0.0f;
   wreck.setActive(true);
   step();
-  ASSERT_TRUE(w.fire);
-  EXPECT_NE(w.fire.get(), &fireTemplate);
-  EXPECT_TRUE(w.fire->isDescendantOf(wreck));
-  Entity* copy = w.fire.get();
+  ASSERT_TRUE(w.fire[0]);
+  EXPECT_NE(w.fire[0].get(), &fireTemplate);
+  EXPECT_TRUE(w.fire[0]->isDescendantOf(wreck));
+  Entity* copy = w.fire[0].get();
   seconds(1.5f);
   EXPECT_FALSE(copy->getComponent<ParticleSystem>()->isPlaying());
 
   wreck.setActive(false);
   wreck.setActive(true);
   step();
-  EXPECT_EQ(w.fire.get(), copy);
+  EXPECT_EQ(w.fire[0].get(), copy);
   EXPECT_TRUE(copy->getComponent<ParticleSystem>()->isPlaying());
   EXPECT_EQ(wreck.children().size(), 1u);
 }
