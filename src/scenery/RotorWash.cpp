@@ -78,7 +78,7 @@ void RotorWash::update() {
     }
   }
   if (kind_ == WashKind::None) return;
-  strength_ = share * share;
+  strength_ = share;
   if (dt <= 0.0f) return;
   if (kind_ == WashKind::Spray) {
     emit(spray_, hit.point, dt);
