@@ -4,6 +4,7 @@
 
 #include "platform/core/Entity.h"
 #include "platform/core/Time.h"
+#include "platform/physics/Rigidbody.h"
 
 namespace rs {
 
@@ -14,6 +15,12 @@ void Sway::start() {
 }
 
 void Sway::update() {
+  // A tree that has been shot through falls under gravity: the fall is the body's now.
+  const Rigidbody* body = getComponent<Rigidbody>();
+  if (body && !body->isKinematic && body->useGravity) {
+    setEnabled(false);
+    return;
+  }
   if (period <= 0.0f || amplitude == 0.0f) return;
   const float t = static_cast<float>(time().time()) * 6.2831853f / period + phase_;
   // Two beats a little apart make the lean wander instead of ticking back and forth.

@@ -1,6 +1,7 @@
 #pragma once
 // Trees in the wind: a slow lean about the entity's own pose, each tree on its own beat (from
-// where it stands), so a grove does not move as one.
+// where it stands), so a grove does not move as one. A tree that falls (its body takes
+// gravity) stops swaying.
 
 #include "platform/core/Component.h"
 #include "platform/math/Math.h"
