@@ -1,5 +1,3 @@
-#include <vector>
-
 #include "SceneryFixture.h"
 #include "scenery/EffectPool.h"
 
@@ -85,8 +83,6 @@ TEST_F(EffectPoolTest, PlayingFromAFullPoolCopiesNothing) {
   Entity& splash = effectTemplate("Splash", 0.1f);
   EffectPool& p = EffectPool::Obtain(world, splash, 3);
   step();
-  std::vector<Entity*> all;
-  world.allEntities(all);
   const std::size_t before = world.entityCount();
   for (int i = 0; i < 20; ++i) {
     p.Play(Vec3(static_cast<float>(i)), Quat(1.0f, 0.0f, 0.0f, 0.0f));
