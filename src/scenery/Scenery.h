@@ -1,6 +1,8 @@
 #pragma once
 // The least scenery the missions need: spinning rotors and solid ground under the terrain.
-// Lifting rotors and sinking wrecks have files of their own; all register here.
+// Every other piece of scenery (lifting rotors, sinking wrecks, floating hulls, effect pools,
+// rotor wash, glass, wreck fires, shadows, searchlights, swaying trees) has a file of its own;
+// all register here.
 
 #include "platform/core/Component.h"
 #include "platform/math/Math.h"

@@ -94,6 +94,8 @@ class BoxExactRay : public btBroadphaseRayCallback {
       if (enter > leave) return;
     }
     if (axis < 0) return;  // starts inside: not met
+    // The walk visits boxes in tree order: a farther box must not replace a nearer hit.
+    if (enter >= result_.m_closestHitFraction) return;
     btVector3 normal(0, 0, 0);
     normal[axis] = d[axis] > 0 ? btScalar(-1) : btScalar(1);
     btCollisionWorld::LocalRayResult hit(&object, nullptr, pose.getBasis() * normal, enter);

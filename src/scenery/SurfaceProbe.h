@@ -1,0 +1,27 @@
+#pragma once
+// What lies under a point: the scenery a ray straight down meets (terrain, buildings, decks)
+// or the sea's waves, whichever is higher. Shared by the rotor wash and the ground shadows.
+
+#include "platform/math/Math.h"
+
+namespace rs {
+
+class Entity;
+class Water;
+class World;
+
+struct SurfaceHit {
+  Vec3 point{0.0f};
+  Vec3 normal{0.0f, 1.0f, 0.0f};
+  float height = 0.0f;     // of the probed point above the surface
+  bool water = false;      // the sea, not land
+  Entity* ground = nullptr;  // what the ray met on land (null on the sea)
+};
+
+// Looks down from `from` as far as `reach`; false when nothing is within it. `water` may be
+// null (a map without sea). Colliders of `own` and below it (a unit's own body) are looked
+// past.
+bool probeSurface(World& world, const Water* water, const Vec3& from, float reach,
+                  SurfaceHit& out, const Entity* own = nullptr);
+
+}  // namespace rs
