@@ -21,14 +21,20 @@ void Terrain::awake() {
 }
 
 void Terrain::Generate() {
-  TerrainShape shape;
-  shape.resolution = resolution;
-  shape.size = size;
-  shape.height = height;
-  shape.baseHeight = baseHeight;
-  shape.featureSize = featureSize;
-  shape.island = island;
-  setHeightField(generateHeightField(shape, static_cast<std::uint64_t>(seed)));
+  TerrainShape form;
+  form.resolution = resolution;
+  form.size = size;
+  form.height = height;
+  form.baseHeight = baseHeight;
+  form.featureSize = featureSize;
+  form.island = island;
+  form.kind = shape;
+  form.duneDirection = duneDirection;
+  form.duneWavelength = duneWavelength;
+  form.terraceStep = terraceStep;
+  form.flatHeight = flatHeight;
+  form.flatRadius = flatRadius;
+  setHeightField(generateHeightField(form, static_cast<std::uint64_t>(seed)));
 }
 
 void Terrain::setHeightField(HeightField field) {
