@@ -34,23 +34,30 @@ void appendBeam(const Light& light, const Vec3& eye, std::vector<EffectVertex>& 
   Vec3 side = normalizedOrZero(glm::cross(axis, eye - mid));
   if (side == Vec3(0.0f)) side = t.right();  // looking straight down the beam
   Color c = light.color;
-  c.a = std::clamp(0.35f * light.intensity, 0.0f, 1.0f);
+  c.a = std::clamp(0.3f * light.intensity, 0.0f, 1.0f);
   std::uint8_t packed[4];
   packColor(c, packed);
+  // Each length is two strips, edge (v = 0) to axis (v = 1), so the soft edge follows the
+  // cone; the lengths grow along the beam so no strip widens much from end to end.
+  auto at = [&](int i) {
+    const float u = static_cast<float>(i) / kBeamSegments;
+    return u * u;
+  };
   for (int i = 0; i < kBeamSegments; ++i) {
-    const float u0 = static_cast<float>(i) / kBeamSegments;
-    const float u1 = static_cast<float>(i + 1) / kBeamSegments;
-    // The lamp's own width at the apex keeps the first segment from a needle point.
+    const float u0 = at(i);
+    const float u1 = at(i + 1);
     const float w0 = std::max(0.3f, light.range * u0 * spread);
-    const float w1 = light.range * u1 * spread;
+    const float w1 = std::max(0.3f, light.range * u1 * spread);
     const Vec3 p0 = apex + axis * (light.range * u0);
     const Vec3 p1 = apex + axis * (light.range * u1);
-    vertex(p0 + side * w0, packed, u0, 0, kBeamMode, out);
-    vertex(p1 + side * w1, packed, u1, 0, kBeamMode, out);
-    vertex(p1 - side * w1, packed, u1, 1, kBeamMode, out);
-    vertex(p0 + side * w0, packed, u0, 0, kBeamMode, out);
-    vertex(p1 - side * w1, packed, u1, 1, kBeamMode, out);
-    vertex(p0 - side * w0, packed, u0, 1, kBeamMode, out);
+    for (float edge : {1.0f, -1.0f}) {
+      vertex(p0 + side * (w0 * edge), packed, u0, 0, kBeamMode, out);
+      vertex(p1 + side * (w1 * edge), packed, u1, 0, kBeamMode, out);
+      vertex(p1, packed, u1, 1, kBeamMode, out);
+      vertex(p0 + side * (w0 * edge), packed, u0, 0, kBeamMode, out);
+      vertex(p1, packed, u1, 1, kBeamMode, out);
+      vertex(p0, packed, u0, 1, kBeamMode, out);
+    }
   }
 }
 

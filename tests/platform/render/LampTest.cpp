@@ -59,7 +59,7 @@ TEST_F(LampTest, ABeamFansOutAlongTheSpotFacingTheEye) {
   EXPECT_TRUE(out.empty());  // no beam asked for
   l.beam = true;
   appendBeam(l, Vec3(0, 50, 50), out);
-  ASSERT_EQ(out.size(), static_cast<std::size_t>(6 * kBeamSegments));
+  ASSERT_EQ(out.size(), static_cast<std::size_t>(12 * kBeamSegments));
   float farthest = 0.0f;
   float widest = 0.0f;
   for (const EffectVertex& v : out) {

@@ -257,6 +257,7 @@ uniform sampler2D uGroundMap;
 uniform vec4 uGroundRect;   // corner x, corner z, size, 1 when there is a sea bed
 uniform float uGroundBase;  // the ground entity's height
 uniform vec4 uFoam;         // foam strength, caustics strength, the still sea's height, time
+uniform vec3 uCameraPos;
 uniform vec3 uFogColor;
 uniform vec3 uAmbient;
 uniform vec3 uSunColor;
@@ -275,9 +276,12 @@ void main() {
   alpha *= mix(0.45 + 0.4 * (1.0 - uFoam.y), 1.0, smoothstep(0.5, 8.0, depth));
   // Surf: bands running in to the beach, then whitecaps on the highest crests.
   float t = uFoam.w;
-  float breakUp = 0.5 + 0.5 * sin(vWorld.x * 0.9 + t * 0.7) * sin(vWorld.z * 0.8 - t * 0.5);
+  vec2 q = vWorld.xz;
+  float breakUp = sin(q.x * 0.9 + 2.0 * sin(q.y * 0.37) + t * 0.7) * sin(q.y * 0.8 + 2.0 * sin(q.x * 0.29) - t * 0.5);
   float shore = (1.0 - smoothstep(0.0, 2.5, depth)) * (0.55 + 0.45 * sin(depth * 4.0 + t * 2.2));
-  float caps = smoothstep(0.55, 0.95, vCrest) * breakUp;
+  // Whitecaps only near the eye, where the waves are fine enough to carry them.
+  float near = 1.0 - smoothstep(60.0, 260.0, distance(vWorld, uCameraPos));
+  float caps = smoothstep(0.8, 1.0, vCrest) * smoothstep(0.3, 0.8, breakUp) * near * 0.8;
   float foam = clamp(uFoam.x * max(shore, caps), 0.0, 1.0);
   vec3 white = vec3(0.92, 0.95, 0.97) * (uAmbient + uSunColor * 0.7);
   vec3 lit = mix(c, white, foam) + lamps(vWorld, vec3(0.0, 1.0, 0.0)) * 0.4;
@@ -344,7 +348,7 @@ void main() {
 
 // Particles, line ribbons, decals, light beams and ground shadows: quads built on the CPU.
 // aUv.z picks the pattern: 0 soft disc, 1 ribbon, 2 + t ring with a cross, 3 + t ring only
-// (t: ring width), 5 light beam (u along it, v across).
+// (t: ring width), 5 light beam (u along it, v from its edge to its axis).
 const char* const kEffectVertex = R"(
 in vec3 aPosition;
 in vec4 aColor;
@@ -379,8 +383,8 @@ void main() {
     a = clamp(1.0 - r, 0.0, 1.0);
     a = a * a * (3.0 - 2.0 * a);
   } else if (vUv.z > 4.5) {
-    float across = 1.0 - abs(p.y);
-    a = across * across * (1.0 - vUv.x) * (1.0 - vUv.x) * smoothstep(0.0, 0.04, vUv.x);
+    float across = vUv.y * vUv.y;
+    a = across * (1.0 - vUv.x) * smoothstep(0.0, 0.03, vUv.x);
   } else if (vUv.z < 1.5) {
     a = clamp((1.0 - abs(p.y)) * 2.0, 0.0, 1.0);
   } else {
