@@ -79,6 +79,8 @@ void setVec3(GLint location, const Vec3& v) { glUniform3f(location, v.x, v.y, v.
 GlRenderer::GlRenderer(const GlRendererOptions& options)
     : canvas_(options.fontPath),
       lit_("lit", shaders::kLitVertex, (std::string(shaders::kLighting) + shaders::kLitFragment).c_str()),
+      groundLit_("ground", shaders::kLitVertex,
+                 (std::string("#define GROUND 1\n") + shaders::kLighting + shaders::kLitFragment).c_str()),
       shield_("shield", shaders::kShieldVertex, shaders::kShieldFragment),
       water_("water", shaders::kWaterVertex,
              (std::string(shaders::kLighting) + shaders::kWaterFragment).c_str()),
@@ -91,7 +93,8 @@ GlRenderer::GlRenderer(const GlRendererOptions& options)
   glTexImage3D(GL_TEXTURE_2D_ARRAY, 0, GL_RGBA8, kPatternTextureSize, kPatternTextureSize, kPatternCount, 0,
                GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
   glGenerateMipmap(GL_TEXTURE_2D_ARRAY);
-  glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+  // One mip level a sample: the software renderer pays for every texel it blends.
+  glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
   glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_S, GL_REPEAT);
   glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_T, GL_REPEAT);
@@ -99,10 +102,12 @@ GlRenderer::GlRenderer(const GlRendererOptions& options)
   glGenTextures(1, &groundMap_);
   float tiles[kPatternCount];
   for (int i = 0; i < kPatternCount; ++i) tiles[i] = patternTileSize(static_cast<SurfacePattern>(i));
-  lit_.use();
-  glUniform1i(lit_.uniform("uPatterns"), kPatternUnit);
-  glUniform1fv(lit_.uniform("uTileSize"), kPatternCount, tiles);
-  glUniform2f(lit_.uniform("uDetailFade"), kDetailFadeStart, kDetailFadeEnd);
+  for (const GlProgram* program : {&lit_, &groundLit_}) {
+    program->use();
+    glUniform1i(program->uniform("uPatterns"), kPatternUnit);
+    glUniform1fv(program->uniform("uTileSize"), kPatternCount, tiles);
+    glUniform2f(program->uniform("uDetailFade"), kDetailFadeStart, kDetailFadeEnd);
+  }
   water_.use();
   glUniform1i(water_.uniform("uGroundMap"), kGroundMapUnit);
   glUseProgram(0);
@@ -459,30 +464,35 @@ void GlRenderer::setLampUniforms(const GlProgram& program) const {
 
 void GlRenderer::setLitUniforms(const Mat4& viewProjection, const Vec3& eye,
                                 const EnvironmentSettings& env, const Terrain* ground) {
-  lit_.use();
+  const GlProgram& lit = ground ? groundLit_ : lit_;
+  lit.use();
   glActiveTexture(GL_TEXTURE0 + kPatternUnit);
   glBindTexture(GL_TEXTURE_2D_ARRAY, patterns_);
   glActiveTexture(GL_TEXTURE0);
-  setLampUniforms(lit_);
-  const bool city = ground && ground->style == TerrainStyle::City;
-  glUniform4f(lit_.uniform("uStreets"), city ? 1.0f : 0.0f, city ? ground->streetSpacing : 1.0f,
-              city ? ground->streetWidth : 0.0f, city ? ground->flatRadius : 0.0f);
+  setLampUniforms(lit);
+  glUniformMatrix4fv(lit.uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProjection));
+  setVec3(lit.uniform("uSunDir"), env.sunDirection);
+  setVec3(lit.uniform("uSunColor"), rgb(env.sunColor));
+  setVec3(lit.uniform("uAmbient"), rgb(env.ambientColor));
+  setVec3(lit.uniform("uCameraPos"), eye);
+  glUniform2f(lit.uniform("uFog"), env.fogStart, env.fogEnd);
+  setVec3(lit.uniform("uFogColor"), rgb(env.skyHorizon));
+  if (ground) setGroundUniforms(lit, *ground);
+}
+
+void GlRenderer::setGroundUniforms(const GlProgram& lit, const Terrain& ground) {
+  const bool city = ground.style == TerrainStyle::City;
+  glUniform4f(lit.uniform("uStreets"), city ? 1.0f : 0.0f, city ? ground.streetSpacing : 1.0f,
+              city ? ground.streetWidth : 0.0f, city ? ground.flatRadius : 0.0f);
   if (city) {
-    const Vec3 corner = ground->transform().position();
-    const float middle = ground->heightField().size * 0.5f;
-    glUniform2f(lit_.uniform("uStreetCentre"), corner.x + middle, corner.z + middle);
-    setVec3(lit_.uniform("uAsphalt"), rgb(ground->asphaltColor));
+    const Vec3 corner = ground.transform().position();
+    const float middle = ground.heightField().size * 0.5f;
+    glUniform2f(lit.uniform("uStreetCentre"), corner.x + middle, corner.z + middle);
+    setVec3(lit.uniform("uAsphalt"), rgb(ground.asphaltColor));
   }
-  const float caustics = ground && sea_ ? sea_->caustics : 0.0f;
-  glUniform4f(lit_.uniform("uCaustics"), caustics, sea_ ? sea_->transform().position().y : 0.0f,
+  const float caustics = sea_ ? sea_->caustics : 0.0f;
+  glUniform4f(lit.uniform("uCaustics"), caustics, sea_ ? sea_->transform().position().y : 0.0f,
               static_cast<float>(sea_ ? sea_->world().time().time() : 0.0), kCausticsDepth);
-  glUniformMatrix4fv(lit_.uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProjection));
-  setVec3(lit_.uniform("uSunDir"), env.sunDirection);
-  setVec3(lit_.uniform("uSunColor"), rgb(env.sunColor));
-  setVec3(lit_.uniform("uAmbient"), rgb(env.ambientColor));
-  setVec3(lit_.uniform("uCameraPos"), eye);
-  glUniform2f(lit_.uniform("uFog"), env.fogStart, env.fogEnd);
-  setVec3(lit_.uniform("uFogColor"), rgb(env.skyHorizon));
 }
 
 void GlRenderer::drawItems(const std::vector<DrawItem>& items, const Mat4& viewProjection,
@@ -495,10 +505,11 @@ void GlRenderer::drawItems(const std::vector<DrawItem>& items, const Mat4& viewP
     glDepthMask(GL_FALSE);
   }
   setLitUniforms(viewProjection, eye, env, ground);
-  const GLint litModel = lit_.uniform("uModel");
-  const GLint litNormal = lit_.uniform("uNormalMatrix");
-  const GLint litTint = lit_.uniform("uTint");
-  const GLint litUnlit = lit_.uniform("uUnlit");
+  const GlProgram& lit = ground ? groundLit_ : lit_;
+  const GLint litModel = lit.uniform("uModel");
+  const GLint litNormal = lit.uniform("uNormalMatrix");
+  const GLint litTint = lit.uniform("uTint");
+  const GLint litUnlit = lit.uniform("uUnlit");
   shield_.use();
   glUniformMatrix4fv(shield_.uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProjection));
   setVec3(shield_.uniform("uCameraPos"), eye);
@@ -514,7 +525,7 @@ void GlRenderer::drawItems(const std::vector<DrawItem>& items, const Mat4& viewP
   bool first = true;
   for (const DrawItem& item : items) {
     const bool isShield = item.look == ShaderLook::Shield;
-    const GlProgram* program = isShield ? &shield_ : &lit_;
+    const GlProgram* program = isShield ? &shield_ : &lit;
     if (program != current) {
       program->use();
       current = program;

@@ -102,6 +102,7 @@ class GlRenderer : public Renderer {
   void setLampUniforms(const GlProgram& program) const;
   void setLitUniforms(const Mat4& viewProjection, const Vec3& eye, const EnvironmentSettings& env,
                       const Terrain* ground);
+  void setGroundUniforms(const GlProgram& lit, const Terrain& ground);
   void drawShadows(const Mat4& viewProjection, const Vec3& eye, const EnvironmentSettings& env);
   void uploadGroundMap(const Terrain& terrain);
   void purge();
@@ -109,6 +110,7 @@ class GlRenderer : public Renderer {
   Vec2 screen_{1280.0f, 720.0f};
   GlCanvas canvas_;
   GlProgram lit_;
+  GlProgram groundLit_;  // the lit program with the ground's streets and sea-bed light
   GlProgram shield_;
   GlProgram water_;
   GlProgram sky_;

@@ -31,7 +31,9 @@ vec3 lamps(vec3 world, vec3 n) {
 )";
 
 // Models and terrain: lit per vertex by the sun and the ambient sky, per pixel by the lamps,
-// with the part's detail pattern laid on by the face's main axis, faded into the haze.
+// with the part's detail pattern laid on by the face's main axis, faded into the haze. The
+// ground's program is built with GROUND defined: city streets and light on the sea bed, which
+// the software renderer would otherwise pay for on every model's pixels too.
 const char* const kLitVertex = R"(
 in vec3 aPosition;
 in vec3 aNormal;
@@ -113,6 +115,7 @@ void main() {
   vec3 albedo = vAlbedo;
   int pattern = vPattern;
   vec2 tex = vTex;
+#ifdef GROUND
   if (uStreets.x > 0.0 && distance(vWorld.xz, uStreetCentre) < uStreets.w) {
     vec2 w = vWorld.xz;
     vec2 off = abs(w - uStreets.y * floor(w / uStreets.y + 0.5));
@@ -134,6 +137,7 @@ void main() {
       }
     }
   }
+#endif
   vec3 detail = vec3(1.0);
   if (pattern > 0 && vDetail > 0.0) {
     vec3 t = texture(uPatterns, vec3(tex, float(pattern))).rgb * 2.0;
@@ -142,6 +146,7 @@ void main() {
   vec3 light = vLight;
   if (uUnlit == 0) light += lamps(vWorld, normalize(vNormal));
   vec3 c = albedo * detail * light;
+#ifdef GROUND
   if (uCaustics.x > 0.0 && vWorld.y < uCaustics.y) {
     float depth = uCaustics.y - vWorld.y;
     float reach = uCaustics.x * (1.0 - smoothstep(0.0, uCaustics.w, depth)) * smoothstep(0.0, 0.5, depth);
@@ -156,6 +161,7 @@ void main() {
       c += uSunColor * (lines * reach * 0.55);
     }
   }
+#endif
   fragColor = vec4(mix(c, uFogColor, vFog), vAlpha);
 }
 )";
@@ -221,6 +227,7 @@ uniform vec4 uWave; // height, length, speed, time
 out vec4 vColor;
 out vec3 vWorld;
 out float vCrest;
+out float vCaps;
 out float vFog;
 void main() {
   vec4 world = uModel * vec4(aPosition, 1.0);
@@ -243,6 +250,11 @@ void main() {
   vColor = vec4(mix(lit, uSky, fresnel * 0.6) + uSunColor * glint * 0.8, mix(uShallow.a, 1.0, fresnel));
   vWorld = world.xyz;
   float d = distance(world.xyz, uCameraPos);
+  // Whitecaps only near the eye, where the grid is fine enough to carry them.
+  vec2 q = world.xz;
+  float t = uWave.w;
+  float breakUp = sin(q.x * 0.9 + 2.0 * sin(q.y * 0.37) + t * 0.7) * sin(q.y * 0.8 + 2.0 * sin(q.x * 0.29) - t * 0.5);
+  vCaps = smoothstep(0.3, 0.8, breakUp) * (1.0 - smoothstep(60.0, 260.0, d)) * 0.8;
   vFog = clamp((d - uFog.x) / max(uFog.y - uFog.x, 1.0), 0.0, 1.0);
   gl_Position = uViewProj * world;
 }
@@ -252,12 +264,12 @@ const char* const kWaterFragment = R"(
 in vec4 vColor;
 in vec3 vWorld;
 in float vCrest;
+in float vCaps;
 in float vFog;
 uniform sampler2D uGroundMap;
 uniform vec4 uGroundRect;   // corner x, corner z, size, 1 when there is a sea bed
 uniform float uGroundBase;  // the ground entity's height
 uniform vec4 uFoam;         // foam strength, caustics strength, the still sea's height, time
-uniform vec3 uCameraPos;
 uniform vec3 uFogColor;
 uniform vec3 uAmbient;
 uniform vec3 uSunColor;
@@ -276,12 +288,8 @@ void main() {
   alpha *= mix(0.45 + 0.4 * (1.0 - uFoam.y), 1.0, smoothstep(0.5, 8.0, depth));
   // Surf: bands running in to the beach, then whitecaps on the highest crests.
   float t = uFoam.w;
-  vec2 q = vWorld.xz;
-  float breakUp = sin(q.x * 0.9 + 2.0 * sin(q.y * 0.37) + t * 0.7) * sin(q.y * 0.8 + 2.0 * sin(q.x * 0.29) - t * 0.5);
   float shore = (1.0 - smoothstep(0.0, 2.5, depth)) * (0.55 + 0.45 * sin(depth * 4.0 + t * 2.2));
-  // Whitecaps only near the eye, where the waves are fine enough to carry them.
-  float near = 1.0 - smoothstep(60.0, 260.0, distance(vWorld, uCameraPos));
-  float caps = smoothstep(0.8, 1.0, vCrest) * smoothstep(0.3, 0.8, breakUp) * near * 0.8;
+  float caps = smoothstep(0.8, 1.0, vCrest) * vCaps;
   float foam = clamp(uFoam.x * max(shore, caps), 0.0, 1.0);
   vec3 white = vec3(0.92, 0.95, 0.97) * (uAmbient + uSunColor * 0.7);
   vec3 lit = mix(c, white, foam) + lamps(vWorld, vec3(0.0, 1.0, 0.0)) * 0.4;
