@@ -78,14 +78,19 @@ void setVec3(GLint location, const Vec3& v) { glUniform3f(location, v.x, v.y, v.
 
 GlRenderer::GlRenderer(const GlRendererOptions& options)
     : canvas_(options.fontPath),
-      lit_("lit", shaders::kLitVertex, (std::string(shaders::kLighting) + shaders::kLitFragment).c_str()),
-      groundLit_("ground", shaders::kLitVertex,
-                 (std::string("#define GROUND 1\n") + shaders::kLighting + shaders::kLitFragment).c_str()),
       shield_("shield", shaders::kShieldVertex, shaders::kShieldFragment),
       water_("water", shaders::kWaterVertex,
              (std::string(shaders::kLighting) + shaders::kWaterFragment).c_str()),
       sky_("sky", shaders::kSkyVertex, shaders::kSkyFragment),
+      starSky_("night sky", shaders::kSkyVertex, (std::string("#define STARS 1\n") + shaders::kSkyFragment).c_str()),
       effect_("effect", shaders::kEffectVertex, shaders::kEffectFragment) {
+  for (int ground = 0; ground < 2; ++ground) {
+    for (int lamps = 0; lamps < 2; ++lamps) {
+      const std::string defines = std::string(ground ? "#define GROUND 1\n" : "") + (lamps ? "#define LAMPS 1\n" : "");
+      lit_[ground][lamps] = GlProgram(ground ? "ground" : "lit", (defines + shaders::kLitVertex).c_str(),
+                                      (defines + shaders::kLighting + shaders::kLitFragment).c_str());
+    }
+  }
   std::vector<std::uint8_t> texels;
   generatePatternTextures(texels);
   glGenTextures(1, &patterns_);
@@ -102,7 +107,7 @@ GlRenderer::GlRenderer(const GlRendererOptions& options)
   glGenTextures(1, &groundMap_);
   float tiles[kPatternCount];
   for (int i = 0; i < kPatternCount; ++i) tiles[i] = patternTileSize(static_cast<SurfacePattern>(i));
-  for (const GlProgram* program : {&lit_, &groundLit_}) {
+  for (const GlProgram* program : {&lit_[0][0], &lit_[0][1], &lit_[1][0], &lit_[1][1]}) {
     program->use();
     glUniform1i(program->uniform("uPatterns"), kPatternUnit);
     glUniform1fv(program->uniform("uTileSize"), kPatternCount, tiles);
@@ -328,15 +333,17 @@ void GlRenderer::drawSky(const Mat4& viewProjection, const EnvironmentSettings& 
   glDepthFunc(GL_LEQUAL);
   glDepthMask(GL_FALSE);
   glDisable(GL_CULL_FACE);
-  sky_.use();
-  glUniformMatrix4fv(sky_.uniform("uInverseViewProj"), 1, GL_FALSE,
+  // The stars have a program of their own: day skies do not pay for them on every pixel.
+  const GlProgram& sky = env.stars > 0.0f ? starSky_ : sky_;
+  sky.use();
+  glUniformMatrix4fv(sky.uniform("uInverseViewProj"), 1, GL_FALSE,
                      glm::value_ptr(glm::inverse(viewProjection)));
-  setVec3(sky_.uniform("uTop"), rgb(env.skyTop));
-  setVec3(sky_.uniform("uHorizon"), rgb(env.skyHorizon));
-  setVec3(sky_.uniform("uGround"), rgb(env.ground));
-  setVec3(sky_.uniform("uSunDir"), env.sunDirection);
-  setVec3(sky_.uniform("uSunColor"), rgb(env.sunColor));
-  glUniform1f(sky_.uniform("uStars"), std::clamp(env.stars, 0.0f, 1.0f));
+  setVec3(sky.uniform("uTop"), rgb(env.skyTop));
+  setVec3(sky.uniform("uHorizon"), rgb(env.skyHorizon));
+  setVec3(sky.uniform("uGround"), rgb(env.ground));
+  setVec3(sky.uniform("uSunDir"), env.sunDirection);
+  setVec3(sky.uniform("uSunColor"), rgb(env.sunColor));
+  glUniform1f(sky.uniform("uStars"), std::clamp(env.stars, 0.0f, 1.0f));
   glBindVertexArray(emptyVao_);
   glDrawArrays(GL_TRIANGLES, 0, 3);
   ++stats_.drawCalls;
@@ -464,7 +471,7 @@ void GlRenderer::setLampUniforms(const GlProgram& program) const {
 
 void GlRenderer::setLitUniforms(const Mat4& viewProjection, const Vec3& eye,
                                 const EnvironmentSettings& env, const Terrain* ground) {
-  const GlProgram& lit = ground ? groundLit_ : lit_;
+  const GlProgram& lit = litProgram(ground != nullptr);
   lit.use();
   glActiveTexture(GL_TEXTURE0 + kPatternUnit);
   glBindTexture(GL_TEXTURE_2D_ARRAY, patterns_);
@@ -505,7 +512,7 @@ void GlRenderer::drawItems(const std::vector<DrawItem>& items, const Mat4& viewP
     glDepthMask(GL_FALSE);
   }
   setLitUniforms(viewProjection, eye, env, ground);
-  const GlProgram& lit = ground ? groundLit_ : lit_;
+  const GlProgram& lit = litProgram(ground != nullptr);
   const GLint litModel = lit.uniform("uModel");
   const GLint litNormal = lit.uniform("uNormalMatrix");
   const GLint litTint = lit.uniform("uTint");

@@ -103,17 +103,20 @@ class GlRenderer : public Renderer {
   void setLitUniforms(const Mat4& viewProjection, const Vec3& eye, const EnvironmentSettings& env,
                       const Terrain* ground);
   void setGroundUniforms(const GlProgram& lit, const Terrain& ground);
+  const GlProgram& litProgram(bool ground) const { return lit_[ground ? 1 : 0][lamps_.count() > 0 ? 1 : 0]; }
   void drawShadows(const Mat4& viewProjection, const Vec3& eye, const EnvironmentSettings& env);
   void uploadGroundMap(const Terrain& terrain);
   void purge();
 
   Vec2 screen_{1280.0f, 720.0f};
   GlCanvas canvas_;
-  GlProgram lit_;
-  GlProgram groundLit_;  // the lit program with the ground's streets and sea-bed light
+  // The lit program for models and for the ground (streets, sea-bed light), each without and
+  // with lamps: [ground][lamps].
+  GlProgram lit_[2][2];
   GlProgram shield_;
   GlProgram water_;
   GlProgram sky_;
+  GlProgram starSky_;
   GlProgram effect_;
   GLuint patterns_ = 0;   // the detail textures, one layer per SurfacePattern
   GLuint groundMap_ = 0;  // the sea bed's heights, for the water's shallows and surf

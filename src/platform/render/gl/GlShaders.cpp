@@ -33,7 +33,8 @@ vec3 lamps(vec3 world, vec3 n) {
 // Models and terrain: lit per vertex by the sun and the ambient sky, per pixel by the lamps,
 // with the part's detail pattern laid on by the face's main axis, faded into the haze. The
 // ground's program is built with GROUND defined: city streets and light on the sea bed, which
-// the software renderer would otherwise pay for on every model's pixels too.
+// the software renderer would otherwise pay for on every model's pixels too; with LAMPS
+// defined, the lamps (a lamp-free view skips their cost per pixel).
 const char* const kLitVertex = R"(
 in vec3 aPosition;
 in vec3 aNormal;
@@ -51,11 +52,20 @@ uniform vec2 uFog;
 uniform vec2 uDetailFade;
 uniform float uTileSize[13];
 uniform int uUnlit;
+// Colour times the sun's light, and alpha; the colour and the light apart only where lamps
+// add light or streets change the colour (every value passed costs the software renderer per
+// pixel).
+out vec4 vLit;
+#if defined(LAMPS) || defined(GROUND)
 out vec3 vAlbedo;
-out float vAlpha;
 out vec3 vLight;
+#endif
+#if defined(LAMPS) || defined(GROUND)
 out vec3 vWorld;
+#endif
+#ifdef LAMPS
 out vec3 vNormal;
+#endif
 out vec2 vTex;
 out float vDetail;
 out float vFog;
@@ -66,12 +76,20 @@ void main() {
   float diffuse = max(dot(n, -uSunDir), 0.0);
   // Faces turned to the sky get a little more of its light, so shaded sides keep their shape.
   float skyLight = 0.65 + 0.35 * n.y;
-  vLight = uAmbient * skyLight + uSunColor * diffuse;
-  if (uUnlit == 1) vLight = vec3(1.0);
-  vAlbedo = aColor.rgb * uTint.rgb;
-  vAlpha = aColor.a * uTint.a;
+  vec3 light = uAmbient * skyLight + uSunColor * diffuse;
+  if (uUnlit == 1) light = vec3(1.0);
+  vec3 albedo = aColor.rgb * uTint.rgb;
+  vLit = vec4(albedo * light, aColor.a * uTint.a);
+#if defined(LAMPS) || defined(GROUND)
+  vAlbedo = albedo;
+  vLight = light;
+#endif
+#if defined(LAMPS) || defined(GROUND)
   vWorld = world.xyz;
+#endif
+#ifdef LAMPS
   vNormal = n;
+#endif
   // The pattern lies in the model's own space at world scale, so it rides with the model and a
   // box of any size shows texels of the same size.
   vec3 scale = vec3(length(uModel[0].xyz), length(uModel[1].xyz), length(uModel[2].xyz));
@@ -90,11 +108,17 @@ void main() {
 )";
 
 const char* const kLitFragment = R"(
+in vec4 vLit;
+#if defined(LAMPS) || defined(GROUND)
 in vec3 vAlbedo;
-in float vAlpha;
 in vec3 vLight;
+#endif
+#if defined(LAMPS) || defined(GROUND)
 in vec3 vWorld;
+#endif
+#ifdef LAMPS
 in vec3 vNormal;
+#endif
 in vec2 vTex;
 in float vDetail;
 in float vFog;
@@ -112,9 +136,11 @@ uniform vec3 uAsphalt;
 uniform vec4 uCaustics;
 out vec4 fragColor;
 void main() {
-  vec3 albedo = vAlbedo;
   int pattern = vPattern;
   vec2 tex = vTex;
+#if defined(LAMPS) || defined(GROUND)
+  vec3 albedo = vAlbedo;
+#endif
 #ifdef GROUND
   if (uStreets.x > 0.0 && distance(vWorld.xz, uStreetCentre) < uStreets.w) {
     vec2 w = vWorld.xz;
@@ -143,9 +169,15 @@ void main() {
     vec3 t = texture(uPatterns, vec3(tex, float(pattern))).rgb * 2.0;
     detail = mix(vec3(1.0), t, vDetail);
   }
+#if defined(LAMPS) || defined(GROUND)
   vec3 light = vLight;
+#ifdef LAMPS
   if (uUnlit == 0) light += lamps(vWorld, normalize(vNormal));
+#endif
   vec3 c = albedo * detail * light;
+#else
+  vec3 c = vLit.rgb * detail;
+#endif
 #ifdef GROUND
   if (uCaustics.x > 0.0 && vWorld.y < uCaustics.y) {
     float depth = uCaustics.y - vWorld.y;
@@ -162,7 +194,7 @@ void main() {
     }
   }
 #endif
-  fragColor = vec4(mix(c, uFogColor, vFog), vAlpha);
+  fragColor = vec4(mix(c, uFogColor, vFog), vLit.a);
 }
 )";
 
@@ -319,7 +351,9 @@ uniform vec3 uHorizon;
 uniform vec3 uGround;
 uniform vec3 uSunDir;
 uniform vec3 uSunColor;
-uniform float uStars;  // night: how many stars show, 0 to 1; the moon hangs where the light comes from
+// Night skies (built with STARS defined): how many stars show, 0 to 1; the moon hangs where
+// the light comes from.
+uniform float uStars;
 out vec4 fragColor;
 float hash3(vec3 p) { return fract(sin(dot(p, vec3(12.9898, 78.233, 37.719))) * 43758.5453); }
 void main() {
@@ -330,7 +364,8 @@ void main() {
   float s = max(dot(dir, -uSunDir), 0.0);
   float s2 = s * s;
   float s8 = s2 * s2 * s2 * s2;
-  if (uStars > 0.0) {
+#ifdef STARS
+  {
     if (dir.y > 0.0) {
       // One star at most per cell of a grid around the eye, each at its own spot and brightness.
       vec3 g = dir * 220.0;
@@ -347,9 +382,10 @@ void main() {
     float shade = 0.82 + 0.18 * hash3(floor(dir * 900.0));
     c = mix(c, vec3(0.93, 0.93, 0.86) * shade, moon);
     c += vec3(0.5, 0.55, 0.65) * s8 * s8 * 0.12;
-  } else {
-    c += uSunColor * (pow(s, 800.0) * 1.2 + s8 * s2 * 0.18);
   }
+#else
+  c += uSunColor * (pow(s, 800.0) * 1.2 + s8 * s2 * 0.18);
+#endif
   fragColor = vec4(c, 1.0);
 }
 )";
