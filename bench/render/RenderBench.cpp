@@ -19,6 +19,7 @@
 #include "platform/render/Canvas.h"
 #include "platform/render/HeadlessRenderer.h"
 #include "platform/render/Light.h"
+#include "platform/render/PatternTextures.h"
 #include "platform/render/RegisterRender.h"
 #include "platform/render/ShadowDisc.h"
 #include "platform/render/gl/GlRenderer.h"
@@ -143,6 +144,16 @@ void BM_GlFrame500ModelsLampsAndShadows(benchmark::State& state) { runFrames(sta
 // The same frame without drawing: what the components (particles, lines) cost on the CPU.
 void BM_HeadlessFrame500Models(benchmark::State& state) { runFrames(state, 500, false); }
 
+// The detail textures made at start-up, every layer.
+void BM_GeneratePatternTextures(benchmark::State& state) {
+  std::vector<std::uint8_t> texels;
+  for (auto _ : state) {
+    rs::generatePatternTextures(texels);
+    benchmark::DoNotOptimize(texels.data());
+  }
+}
+
+BENCHMARK(BM_GeneratePatternTextures)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GlFrame500Models)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 BENCHMARK(BM_GlFrame500ModelsOverview)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 BENCHMARK(BM_GlFrame500ModelsWithRadar)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
