@@ -7,6 +7,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cmath>
+
 
 #include <epoxy/gl.h>
 
@@ -16,7 +18,10 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Canvas.h"
 #include "platform/render/HeadlessRenderer.h"
+#include "platform/render/Light.h"
+#include "platform/render/PatternTextures.h"
 #include "platform/render/RegisterRender.h"
+#include "platform/render/ShadowDisc.h"
 #include "platform/render/gl/GlRenderer.h"
 #include "platform/window/Window.h"
 #include "screenshot/Showcase.h"
@@ -38,8 +43,28 @@ std::shared_ptr<rs::RenderTexture> addRadar(rs::World& world) {
   return camera.targetTexture;
 }
 
+// Night dressing: lamps round the scene, searchlights with beams, shadows under 60 units.
+void addLampsAndShadows(rs::World& world) {
+  for (int i = 0; i < 12; ++i) {
+    rs::Entity& e = world.createEntity("Lamp");
+    const float a = static_cast<float>(i) * 0.52f;
+    e.transform().setPosition(rs::Vec3(std::sin(a) * 80.0f, 6.0f, 120.0f + std::cos(a) * 80.0f));
+    e.transform().setEulerAngles(rs::Vec3(-40.0f, static_cast<float>(i) * 30.0f, 0.0f));
+    auto& l = e.addComponent<rs::Light>();
+    l.type = i % 3 == 0 ? rs::LightType::Spot : rs::LightType::Point;
+    l.beam = l.type == rs::LightType::Spot;
+    l.range = 120.0f;
+  }
+  for (int i = 0; i < 60; ++i) {
+    rs::Entity& e = world.createEntity("Shadow");
+    e.transform().setPosition(rs::Vec3(static_cast<float>(i % 10) * 20.0f - 90.0f, 0.1f,
+                                       static_cast<float>(i / 10) * 25.0f + 40.0f));
+    e.addComponent<rs::ShadowDisc>();
+  }
+}
+
 void runFrames(benchmark::State& state, int models, bool gl, bool overview = false,
-               bool radar = false) {
+               bool radar = false, bool night = false) {
   rs::Registry registry;
   rs::registerRender(registry);
   rs::World world(registry);
@@ -61,6 +86,7 @@ void runFrames(benchmark::State& state, int models, bool gl, bool overview = fal
   scene.smokeColumns = 12;
   scene.overview = overview;
   rs::buildShowcase(world, scene);
+  if (night) addLampsAndShadows(world);
   const std::shared_ptr<rs::RenderTexture> radarPicture = radar ? addRadar(world) : nullptr;
   // Warm up: meshes built, effects running, the driver's shaders compiled.
   for (int i = 0; i < 10; ++i) {
@@ -100,6 +126,7 @@ void runFrames(benchmark::State& state, int models, bool gl, bool overview = fal
     state.counters["drawCalls"] = r->lastFrame().drawCalls;
     state.counters["triangles"] = static_cast<double>(r->lastFrame().triangles);
     state.counters["effectQuads"] = r->lastFrame().effectQuads;
+    state.counters["lamps"] = r->lastFrame().lamps;
   }
   state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()),
                                              benchmark::Counter::kIsRate);
@@ -112,12 +139,25 @@ void BM_GlFrame100Models(benchmark::State& state) { runFrames(state, 100, true);
 void BM_GlFrame500ModelsWithRadar(benchmark::State& state) { runFrames(state, 500, true, false, true); }
 // From high above: nearly all 500 models in view at once, the worst case.
 void BM_GlFrame500ModelsOverview(benchmark::State& state) { runFrames(state, 500, true, true); }
+// With a dozen lamps and searchlight beams and 60 ground shadows.
+void BM_GlFrame500ModelsLampsAndShadows(benchmark::State& state) { runFrames(state, 500, true, false, false, true); }
 // The same frame without drawing: what the components (particles, lines) cost on the CPU.
 void BM_HeadlessFrame500Models(benchmark::State& state) { runFrames(state, 500, false); }
 
+// The detail textures made at start-up, every layer.
+void BM_GeneratePatternTextures(benchmark::State& state) {
+  std::vector<std::uint8_t> texels;
+  for (auto _ : state) {
+    rs::generatePatternTextures(texels);
+    benchmark::DoNotOptimize(texels.data());
+  }
+}
+
+BENCHMARK(BM_GeneratePatternTextures)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GlFrame500Models)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 BENCHMARK(BM_GlFrame500ModelsOverview)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 BENCHMARK(BM_GlFrame500ModelsWithRadar)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+BENCHMARK(BM_GlFrame500ModelsLampsAndShadows)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
 BENCHMARK(BM_GlFrame100Models)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 BENCHMARK(BM_HeadlessFrame500Models)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -15,8 +15,9 @@ std::uint8_t toByte(float v) {
 // Collects faces of one shape in local space, then places them into the mesh.
 class ShapeWriter {
  public:
-  ShapeWriter(MeshData& mesh, const Mat4& placement, const Color& color)
-      : mesh_(mesh), placement_(placement), mirrored_(glm::determinant(Mat4(placement)) < 0.0f) {
+  ShapeWriter(MeshData& mesh, const Mat4& placement, const Color& color, SurfacePattern pattern)
+      : mesh_(mesh), placement_(placement), mirrored_(glm::determinant(Mat4(placement)) < 0.0f),
+        pattern_(static_cast<std::uint8_t>(pattern)) {
     packColor(color, color_);
   }
 
@@ -45,6 +46,7 @@ class ShapeWriter {
       v.position = world[i];
       v.normal = normal;
       std::copy(color_, color_ + 4, v.color);
+      v.pattern = pattern_;
       mesh_.vertices.push_back(v);
     }
     for (std::uint32_t i = 1; i + 1 < n; ++i) {
@@ -58,6 +60,7 @@ class ShapeWriter {
   MeshData& mesh_;
   Mat4 placement_;
   bool mirrored_;
+  std::uint8_t pattern_;
   std::uint8_t color_[4];
 };
 
@@ -166,8 +169,8 @@ Bounds MeshData::bounds() const {
 }
 
 void appendShape(MeshData& mesh, Shape shape, const Mat4& placement, const Color& color,
-                 const ShapeDetail& detail) {
-  ShapeWriter writer(mesh, placement, color);
+                 const ShapeDetail& detail, SurfacePattern pattern) {
+  ShapeWriter writer(mesh, placement, color, pattern);
   const int segments = std::max(3, detail.segments);
   const int rings = std::max(2, detail.rings);
   switch (shape) {

@@ -12,6 +12,7 @@
 
 #include "platform/core/Color.h"
 #include "platform/math/Math.h"
+#include "platform/render/SurfacePattern.h"
 
 namespace rs {
 
@@ -21,6 +22,8 @@ struct Vertex {
   Vec3 position{0.0f};
   Vec3 normal{0.0f, 1.0f, 0.0f};
   std::uint8_t color[4] = {255, 255, 255, 255};
+  std::uint8_t pattern = 0;  // SurfacePattern: the detail texture laid over the colour
+  std::uint8_t padding[3] = {0, 0, 0};
 };
 
 struct Bounds {
@@ -49,10 +52,10 @@ struct ShapeDetail {
   int rings = 6;      // pole to pole (sphere, capsule)
 };
 
-// Appends `shape` placed by `placement`, every vertex in `color`. Normals point outward,
-// also under mirroring scales.
+// Appends `shape` placed by `placement`, every vertex in `color` with `pattern`. Normals
+// point outward, also under mirroring scales.
 void appendShape(MeshData& mesh, Shape shape, const Mat4& placement, const Color& color,
-                 const ShapeDetail& detail = {});
+                 const ShapeDetail& detail = {}, SurfacePattern pattern = SurfacePattern::None);
 
 // Packs a colour into the vertex's 8-bit channels.
 void packColor(const Color& color, std::uint8_t out[4]);

@@ -39,7 +39,8 @@ void Model::buildMesh(MeshData& out, int roundSegments) const {
   detail.rings = std::max(4, detail.segments / 2);
   for (std::size_t i = 0; i < shapes.size(); ++i) {
     const ModelPart p = part(i);
-    appendShape(out, p.shape, compose(p.offset, fromEuler(p.rotation), p.scale), p.color, detail);
+    appendShape(out, p.shape, compose(p.offset, fromEuler(p.rotation), p.scale), p.color, detail,
+                p.pattern);
   }
 }
 

@@ -21,14 +21,20 @@ void Terrain::awake() {
 }
 
 void Terrain::Generate() {
-  TerrainShape shape;
-  shape.resolution = resolution;
-  shape.size = size;
-  shape.height = height;
-  shape.baseHeight = baseHeight;
-  shape.featureSize = featureSize;
-  shape.island = island;
-  setHeightField(generateHeightField(shape, static_cast<std::uint64_t>(seed)));
+  TerrainShape form;
+  form.resolution = resolution;
+  form.size = size;
+  form.height = height;
+  form.baseHeight = baseHeight;
+  form.featureSize = featureSize;
+  form.island = island;
+  form.kind = shape;
+  form.duneDirection = duneDirection;
+  form.duneWavelength = duneWavelength;
+  form.terraceStep = terraceStep;
+  form.flatHeight = flatHeight;
+  form.flatRadius = flatRadius;
+  setHeightField(generateHeightField(form, static_cast<std::uint64_t>(seed)));
 }
 
 void Terrain::setHeightField(HeightField field) {
@@ -50,17 +56,41 @@ std::optional<float> Terrain::groundHeightAt(float x, float z) {
   return field_.sample(lx, lz) + corner.y;
 }
 
-Color Terrain::colorAt(float heightAboveSea, float slopeDegrees) const {
+Terrain::Surface Terrain::surfaceAt(float heightAboveSea, float slopeDegrees, float fromCentre) const {
+  const float rockShare = std::clamp((slopeDegrees - rockSlope) / 8.0f, 0.0f, 1.0f);
+  // The pattern follows the colour that holds most of the face.
+  auto withRock = [&](Color c, SurfacePattern p) {
+    return Surface{mixColor(c, rockColor, rockShare), rockShare > 0.5f ? SurfacePattern::Rock : p};
+  };
+  switch (style) {
+    case TerrainStyle::Meadow: break;
+    case TerrainStyle::Desert: return withRock(sandColor, SurfacePattern::Sand);
+    case TerrainStyle::Snow: {
+      // Ice only where it could freeze flat: low and level.
+      const float ice = std::clamp((sandHeight - heightAboveSea) / 2.0f, 0.0f, 1.0f) *
+                        std::clamp((12.0f - slopeDegrees) / 4.0f, 0.0f, 1.0f);
+      return withRock(mixColor(snowColor, iceColor, ice), ice > 0.5f ? SurfacePattern::Ice : SurfacePattern::Snow);
+    }
+    case TerrainStyle::City: {
+      const float out = std::clamp((fromCentre - flatRadius) / 40.0f, 0.0f, 1.0f);
+      return withRock(mixColor(concreteColor, sandColor, out),
+                      out > 0.5f ? SurfacePattern::Sand : SurfacePattern::Concrete);
+    }
+  }
   Color c = heightAboveSea < sandHeight ? sandColor : grassColor;
+  SurfacePattern p = heightAboveSea < sandHeight + 1.5f ? SurfacePattern::Sand : SurfacePattern::Grass;
   // Short blends between the bands keep the faceted look but avoid hard stripes.
   if (heightAboveSea >= sandHeight && heightAboveSea < sandHeight + 3.0f) {
     c = mixColor(sandColor, grassColor, (heightAboveSea - sandHeight) / 3.0f);
   }
-  if (slopeDegrees > rockSlope) c = mixColor(c, rockColor, (slopeDegrees - rockSlope) / 8.0f);
+  if (slopeDegrees > rockSlope) c = mixColor(c, rockColor, rockShare);
+  if (rockShare > 0.5f) p = SurfacePattern::Rock;
   if (heightAboveSea > snowHeight) {
-    c = mixColor(c, snowColor, (heightAboveSea - snowHeight) / 10.0f);
+    const float snow = (heightAboveSea - snowHeight) / 10.0f;
+    c = mixColor(c, snowColor, snow);
+    if (snow > 0.5f) p = SurfacePattern::Snow;
   }
-  return c;
+  return Surface{c, p};
 }
 
 void Terrain::buildMesh(MeshData& out) const { buildMesh(out, 0, 0, cellsPerSide(), cellsPerSide()); }
@@ -78,6 +108,7 @@ void Terrain::buildMesh(MeshData& out, int x0, int z0, int x1, int z1) const {
   out.vertices.reserve(cells * 6);
   out.indices.reserve(cells * 6);
   const float seaLevel = 0.0f - transform().position().y;
+  const float middle = field_.size * 0.5f;
   auto point = [&](int x, int z) {
     return Vec3(static_cast<float>(x) * cell, field_.at(x, z), static_cast<float>(z) * cell);
   };
@@ -86,14 +117,16 @@ void Terrain::buildMesh(MeshData& out, int x0, int z0, int x1, int z1) const {
     Vec3 normal = glm::normalize(glm::cross(b - a, c - a));
     if (normal.y < 0.0f) normal = -normal;
     const float slope = std::acos(std::clamp(normal.y, -1.0f, 1.0f)) * kRadToDeg;
-    const float centreHeight = (a.y + b.y + c.y) / 3.0f - seaLevel;
-    const Color color = colorAt(centreHeight, slope);
+    const Vec3 centre = (a + b + c) / 3.0f;
+    const Surface surface =
+        surfaceAt(centre.y - seaLevel, slope, std::hypot(centre.x - middle, centre.z - middle));
     const auto base = static_cast<std::uint32_t>(out.vertices.size());
     for (const Vec3* p : {&a, &b, &c}) {
       Vertex v;
       v.position = *p;
       v.normal = normal;
-      packColor(color, v.color);
+      packColor(surface.color, v.color);
+      v.pattern = static_cast<std::uint8_t>(surface.pattern);
       out.vertices.push_back(v);
     }
     out.indices.push_back(base);

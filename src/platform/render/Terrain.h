@@ -1,6 +1,7 @@
 #pragma once
-// Ground made from a height field: coloured by height (sand, grass, rock, snow) and by slope
-// (steep faces show rock). The field is generated from the seed on awake unless code or the
+// Ground made from a height field, dressed by its style: coloured and patterned by height
+// (sand, grass, rock, snow) and by slope (steep faces show rock); a city's streets are drawn
+// over it. The field is generated from the seed on awake unless code or the
 // scene filled it first; the physics terrain collider reads the same field.
 
 #include <algorithm>
@@ -42,6 +43,9 @@ class Terrain : public Drawable, public GroundSurface {
   Color grassColor{0.36f, 0.58f, 0.26f, 1.0f};
   Color rockColor{0.5f, 0.46f, 0.42f, 1.0f};
   Color snowColor{0.95f, 0.96f, 0.98f, 1.0f};
+  Color iceColor{0.74f, 0.85f, 0.93f, 1.0f};       // snow: frozen flats by the sea
+  Color concreteColor{0.6f, 0.59f, 0.56f, 1.0f};   // city: the blocks between the streets
+  Color asphaltColor{0.2f, 0.2f, 0.22f, 1.0f};     // city: the streets
   float sandHeight = 4.0f;     // up to here above sea level: beach
   float snowHeight = 110.0f;   // from here up: snow
   float rockSlope = 35.0f;     // degrees; steeper faces are rock
@@ -55,8 +59,16 @@ class Terrain : public Drawable, public GroundSurface {
   // Ground height under a world position (the entity's origin is the field's corner).
   float sampleHeight(const Vec3& worldPosition) const;
   std::optional<float> groundHeightAt(float x, float z) override;
-  // The colour a face at `heightAboveSea` with this slope (degrees) gets.
-  Color colorAt(float heightAboveSea, float slopeDegrees) const;
+  struct Surface {
+    Color color;
+    SurfacePattern pattern = SurfacePattern::None;
+  };
+  // What a face at `heightAboveSea` with this slope (degrees) gets; `fromCentre` is its
+  // distance from the field's centre (a city's blocks end at flatRadius).
+  Surface surfaceAt(float heightAboveSea, float slopeDegrees, float fromCentre = 0.0f) const;
+  Color colorAt(float heightAboveSea, float slopeDegrees) const {
+    return surfaceAt(heightAboveSea, slopeDegrees).color;
+  }
   // Faceted mesh in the terrain's local space: every cell, or the cells [x0, x1) x [z0, z1)
   // (the renderer draws the land in chunks so it can skip those out of view).
   void buildMesh(MeshData& out) const;

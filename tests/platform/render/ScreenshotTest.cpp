@@ -16,8 +16,10 @@
 #include "platform/render/gl/GlRenderer.h"
 #include "platform/render/RegisterRender.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/Environment.h"
+#include "platform/render/Light.h"
+#include "platform/render/ShadowDisc.h"
 #include "platform/render/Terrain.h"
-#include "platform/render/gl/GlRenderer.h"
 #include "platform/window/Window.h"
 #include "screenshot/Showcase.h"
 
@@ -157,6 +159,64 @@ TEST(GlRendererTest, DrawsEveryCellOfALargeTerrain) {
     camera.orthographicSize = 60.0f;
     renderer.render(world);
     EXPECT_EQ(renderer.lastFrame().triangles, 2L * kCells * kCells);
+    world.clear();
+    world.services().renderer = nullptr;
+  }
+}
+
+TEST(GlRendererTest, LampsLightTheGroundAndShadowsDarkenIt) {
+  WindowOptions wo;
+  wo.width = 320;
+  wo.height = 200;
+  wo.hidden = true;
+  Window window(wo);
+  Registry registry;
+  registerRender(registry);
+  World world(registry);
+  {
+    GlRenderer renderer;
+    renderer.setScreenSize(window.drawableSize());
+    world.services().renderer = &renderer;
+    HeightField field;
+    field.resolution = 11;
+    field.size = 100.0f;
+    field.heights.assign(121, 0.0f);
+    world.createEntity("Land").addComponent<Terrain>().setHeightField(std::move(field));
+    auto& night = world.createEntity("Night").addComponent<Environment>();
+    night.sunColor = Color{0.0f, 0.0f, 0.0f, 1.0f};
+    night.ambientColor = Color{0.35f, 0.35f, 0.35f, 1.0f};
+    Entity& lamp = world.createEntity("Lamp");
+    lamp.transform().setPosition(Vec3(25, 4, 50));
+    auto& light = lamp.addComponent<Light>();
+    light.intensity = 2.0f;
+    light.range = 15.0f;  // short of the middle
+    Entity& shadow = world.createEntity("Shadow");
+    shadow.transform().setPosition(Vec3(75, 0, 50));
+    shadow.addComponent<ShadowDisc>().size = 16.0f;
+    Entity& eye = world.createEntity("Eye");
+    eye.transform().setPosition(Vec3(50, 50, 50));
+    eye.transform().setEulerAngles(Vec3(90, 0, 0));
+    auto& camera = eye.addComponent<Camera>();
+    camera.orthographic = true;
+    camera.orthographicSize = 60.0f;
+    renderer.render(world);
+    std::vector<std::uint8_t> rgba;
+    int w = 0;
+    int h = 0;
+    renderer.readScreen(rgba, w, h);
+    ASSERT_EQ(w, 320);
+    // World x maps to the screen's x about the centre, 200 / 120 pixels a unit.
+    auto brightness = [&](float worldX) {
+      const int x = 160 + static_cast<int>((worldX - 50.0f) * 200.0f / 120.0f);
+      int sum = 0;
+      for (int y = 95; y < 105; ++y) sum += rgba[(static_cast<std::size_t>(y) * 320 + static_cast<std::size_t>(x)) * 4 + 1];
+      return sum / 10;
+    };
+    const int plain = brightness(50.0f);
+    EXPECT_GT(plain, 20);
+    EXPECT_GT(brightness(25.0f), plain * 2);       // under the lamp
+    EXPECT_LT(brightness(75.0f), plain * 3 / 4);   // under the shadow
+    EXPECT_EQ(renderer.lastFrame().lamps, 1);
     world.clear();
     world.services().renderer = nullptr;
   }

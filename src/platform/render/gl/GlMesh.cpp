@@ -57,6 +57,9 @@ void GlMesh::upload(const MeshData& mesh) {
   glEnableVertexAttribArray(kColor);
   glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
                         reinterpret_cast<const void*>(offsetof(Vertex, color)));
+  glEnableVertexAttribArray(kPattern);
+  glVertexAttribPointer(kPattern, 1, GL_UNSIGNED_BYTE, GL_FALSE, stride,
+                        reinterpret_cast<const void*>(offsetof(Vertex, pattern)));
   glBindVertexArray(0);
   indexCount_ = static_cast<GLsizei>(mesh.indices.size());
 }

@@ -48,6 +48,7 @@ GlProgram::GlProgram(const char* name, const char* vertexSource, const char* fra
   glBindAttribLocation(id_, kPosition, "aPosition");
   glBindAttribLocation(id_, kNormal, "aNormal");
   glBindAttribLocation(id_, kColor, "aColor");
+  glBindAttribLocation(id_, kPattern, "aPattern");
   glBindAttribLocation(id_, kUv, "aUv");
   glLinkProgram(id_);
   glDeleteShader(vs);

@@ -34,6 +34,6 @@ class GlProgram {
 };
 
 // Attribute slots shared by every program.
-enum AttributeSlot : GLuint { kPosition = 0, kNormal = 1, kColor = 2, kUv = 3 };
+enum AttributeSlot : GLuint { kPosition = 0, kNormal = 1, kColor = 2, kUv = 3, kPattern = 4 };
 
 }  // namespace rs

@@ -11,10 +11,14 @@
 #include "platform/core/World.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Decal.h"
+#include "platform/render/Light.h"
+#include "platform/render/LightGeometry.h"
 #include "platform/render/LineRenderer.h"
 #include "platform/render/Model.h"
 #include "platform/render/ModelRenderer.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/PatternTextures.h"
+#include "platform/render/ShadowDisc.h"
 #include "platform/render/Terrain.h"
 #include "platform/render/Water.h"
 #include "platform/render/gl/GlShaders.h"
@@ -33,6 +37,13 @@ constexpr int kTerrainChunk = 16;
 // Chunks per side at most (their index fits the mesh key); a larger field gets larger chunks.
 constexpr int kMaxTerrainChunks = 32;
 constexpr float kCoarseScreenShare = 0.04f;
+// Surface detail fades out between these distances, so far hills do not shimmer.
+constexpr float kDetailFadeStart = 90.0f;
+constexpr float kDetailFadeEnd = 320.0f;
+// The sea bed shows its light patterns down to this depth.
+constexpr float kCausticsDepth = 7.0f;
+constexpr GLint kPatternUnit = 1;
+constexpr GLint kGroundMapUnit = 2;
 
 void extractPlanes(const Mat4& m, Vec4 (&planes)[6]) {
   const Vec4 row0(m[0][0], m[1][0], m[2][0], m[3][0]);
@@ -67,11 +78,44 @@ void setVec3(GLint location, const Vec3& v) { glUniform3f(location, v.x, v.y, v.
 
 GlRenderer::GlRenderer(const GlRendererOptions& options)
     : canvas_(options.fontPath),
-      lit_("lit", shaders::kLitVertex, shaders::kLitFragment),
       shield_("shield", shaders::kShieldVertex, shaders::kShieldFragment),
-      water_("water", shaders::kWaterVertex, shaders::kWaterFragment),
+      water_("water", shaders::kWaterVertex,
+             (std::string(shaders::kLighting) + shaders::kWaterFragment).c_str()),
       sky_("sky", shaders::kSkyVertex, shaders::kSkyFragment),
+      starSky_("night sky", shaders::kSkyVertex, (std::string("#define STARS 1\n") + shaders::kSkyFragment).c_str()),
       effect_("effect", shaders::kEffectVertex, shaders::kEffectFragment) {
+  for (int ground = 0; ground < 2; ++ground) {
+    for (int lamps = 0; lamps < 2; ++lamps) {
+      const std::string defines = std::string(ground ? "#define GROUND 1\n" : "") + (lamps ? "#define LAMPS 1\n" : "");
+      lit_[ground][lamps] = GlProgram(ground ? "ground" : "lit", (defines + shaders::kLitVertex).c_str(),
+                                      (defines + shaders::kLighting + shaders::kLitFragment).c_str());
+    }
+  }
+  std::vector<std::uint8_t> texels;
+  generatePatternTextures(texels);
+  glGenTextures(1, &patterns_);
+  glBindTexture(GL_TEXTURE_2D_ARRAY, patterns_);
+  glTexImage3D(GL_TEXTURE_2D_ARRAY, 0, GL_RGBA8, kPatternTextureSize, kPatternTextureSize, kPatternCount, 0,
+               GL_RGBA, GL_UNSIGNED_BYTE, texels.data());
+  glGenerateMipmap(GL_TEXTURE_2D_ARRAY);
+  // One mip level a sample: the software renderer pays for every texel it blends.
+  glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
+  glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_S, GL_REPEAT);
+  glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_T, GL_REPEAT);
+  glBindTexture(GL_TEXTURE_2D_ARRAY, 0);
+  glGenTextures(1, &groundMap_);
+  float tiles[kPatternCount];
+  for (int i = 0; i < kPatternCount; ++i) tiles[i] = patternTileSize(static_cast<SurfacePattern>(i));
+  for (const GlProgram* program : {&lit_[0][0], &lit_[0][1], &lit_[1][0], &lit_[1][1]}) {
+    program->use();
+    glUniform1i(program->uniform("uPatterns"), kPatternUnit);
+    glUniform1fv(program->uniform("uTileSize"), kPatternCount, tiles);
+    glUniform2f(program->uniform("uDetailFade"), kDetailFadeStart, kDetailFadeEnd);
+  }
+  water_.use();
+  glUniform1i(water_.uniform("uGroundMap"), kGroundMapUnit);
+  glUseProgram(0);
   glGenVertexArrays(1, &emptyVao_);
   glGenVertexArrays(1, &effectVao_);
   glGenBuffers(1, &effectVbo_);
@@ -94,6 +138,7 @@ GlRenderer::GlRenderer(const GlRendererOptions& options)
   waters_.reserve(4);
   blended_.reserve(std::size_t{6} * 2048);
   additive_.reserve(std::size_t{6} * 2048);
+  shadows_.reserve(std::size_t{6} * 256);
   order_.reserve(8);
 }
 
@@ -103,6 +148,8 @@ GlRenderer::~GlRenderer() {
     glDeleteTextures(1, &t.color);
     glDeleteRenderbuffers(1, &t.depth);
   }
+  glDeleteTextures(1, &patterns_);
+  glDeleteTextures(1, &groundMap_);
   glDeleteBuffers(1, &effectVbo_);
   glDeleteVertexArrays(1, &effectVao_);
   glDeleteVertexArrays(1, &emptyVao_);
@@ -262,16 +309,18 @@ void GlRenderer::drawView(const Camera& camera, const EnvironmentSettings& env) 
   Vec4 planes[6];
   extractPlanes(viewProjection, planes);
   gather(camera, planes);
+  stats_.lamps = std::max(stats_.lamps, lamps_.count());
 
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glEnable(GL_CULL_FACE);
   glCullFace(GL_BACK);
   glFrontFace(GL_CW);  // faces are clockwise seen from the front (left-handed world)
-  drawItems(terrain_, viewProjection, eye, env, false);
+  drawItems(terrain_, viewProjection, eye, env, false, ground_);
   drawItems(opaque_, viewProjection, eye, env, false);
   // The sky fills what the opaque scene left: no shading of hidden sky pixels.
   if (camera.clearFlags == CameraClear::Sky) drawSky(viewProjection, env);
+  drawShadows(viewProjection, eye, env);
   drawWater(viewProjection, eye, env);
   drawItems(translucent_, viewProjection, eye, env, true);
   drawEffects(viewProjection, eye, env);
@@ -284,14 +333,17 @@ void GlRenderer::drawSky(const Mat4& viewProjection, const EnvironmentSettings& 
   glDepthFunc(GL_LEQUAL);
   glDepthMask(GL_FALSE);
   glDisable(GL_CULL_FACE);
-  sky_.use();
-  glUniformMatrix4fv(sky_.uniform("uInverseViewProj"), 1, GL_FALSE,
+  // The stars have a program of their own: day skies do not pay for them on every pixel.
+  const GlProgram& sky = env.stars > 0.0f ? starSky_ : sky_;
+  sky.use();
+  glUniformMatrix4fv(sky.uniform("uInverseViewProj"), 1, GL_FALSE,
                      glm::value_ptr(glm::inverse(viewProjection)));
-  setVec3(sky_.uniform("uTop"), rgb(env.skyTop));
-  setVec3(sky_.uniform("uHorizon"), rgb(env.skyHorizon));
-  setVec3(sky_.uniform("uGround"), rgb(env.ground));
-  setVec3(sky_.uniform("uSunDir"), env.sunDirection);
-  setVec3(sky_.uniform("uSunColor"), rgb(env.sunColor));
+  setVec3(sky.uniform("uTop"), rgb(env.skyTop));
+  setVec3(sky.uniform("uHorizon"), rgb(env.skyHorizon));
+  setVec3(sky.uniform("uGround"), rgb(env.ground));
+  setVec3(sky.uniform("uSunDir"), env.sunDirection);
+  setVec3(sky.uniform("uSunColor"), rgb(env.sunColor));
+  glUniform1f(sky.uniform("uStars"), std::clamp(env.stars, 0.0f, 1.0f));
   glBindVertexArray(emptyVao_);
   glDrawArrays(GL_TRIANGLES, 0, 3);
   ++stats_.drawCalls;
@@ -306,6 +358,10 @@ void GlRenderer::gather(const Camera& camera, const Vec4 (&planes)[6]) {
   waters_.clear();
   blended_.clear();
   additive_.clear();
+  shadows_.clear();
+  lamps_.clear();
+  ground_ = nullptr;
+  sea_ = nullptr;
   const Transform& ct = camera.transform();
   const Vec3 right = ct.right();
   const Vec3 up = ct.up();
@@ -342,6 +398,7 @@ void GlRenderer::gather(const Camera& camera, const Vec4 (&planes)[6]) {
       }
       case DrawableKind::Terrain: {
         const auto& t = static_cast<const Terrain&>(*d);
+        if (!ground_) ground_ = &t;
         const Mat4 model = compose(t.transform().position(), Quat(1, 0, 0, 0), Vec3(1.0f));
         const int cells = t.cellsPerSide();
         const int chunkCells =
@@ -368,7 +425,10 @@ void GlRenderer::gather(const Camera& camera, const Vec4 (&planes)[6]) {
         }
         break;
       }
-      case DrawableKind::Water: waters_.push_back(d); break;
+      case DrawableKind::Water:
+        if (!sea_) sea_ = static_cast<const Water*>(d);
+        waters_.push_back(d);
+        break;
       case DrawableKind::Particles: {
         const auto& p = static_cast<const ParticleSystem&>(*d);
         appendParticles(p, right, up, p.additive ? additive_ : blended_);
@@ -380,9 +440,18 @@ void GlRenderer::gather(const Camera& camera, const Vec4 (&planes)[6]) {
         break;
       }
       case DrawableKind::Decal: appendDecal(static_cast<const Decal&>(*d), blended_); break;
-      case DrawableKind::Environment:
-      case DrawableKind::Light:
-      case DrawableKind::Shadow: break;
+      case DrawableKind::Light: {
+        const auto& l = static_cast<const Light&>(*d);
+        if (sphereVisible(planes, l.transform().position(), l.range)) lamps_.offer(l, eye);
+        appendBeam(l, eye, additive_);
+        break;
+      }
+      case DrawableKind::Shadow: {
+        const auto& sd = static_cast<const ShadowDisc&>(*d);
+        if (sphereVisible(planes, sd.transform().position(), sd.size)) appendShadow(sd, shadows_);
+        break;
+      }
+      case DrawableKind::Environment: break;
     }
   }
   // One program and material change per group rather than per model.
@@ -392,31 +461,62 @@ void GlRenderer::gather(const Camera& camera, const Vec4 (&planes)[6]) {
   });
 }
 
+void GlRenderer::setLampUniforms(const GlProgram& program) const {
+  glUniform1i(program.uniform("uLightCount"), lamps_.count());
+  if (lamps_.count() == 0) return;
+  glUniform4fv(program.uniform("uLightPos"), lamps_.count(), glm::value_ptr(lamps_.positions()[0]));
+  glUniform4fv(program.uniform("uLightColor"), lamps_.count(), glm::value_ptr(lamps_.colors()[0]));
+  glUniform4fv(program.uniform("uLightDir"), lamps_.count(), glm::value_ptr(lamps_.directions()[0]));
+}
+
 void GlRenderer::setLitUniforms(const Mat4& viewProjection, const Vec3& eye,
-                                const EnvironmentSettings& env) {
-  lit_.use();
-  glUniformMatrix4fv(lit_.uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProjection));
-  setVec3(lit_.uniform("uSunDir"), env.sunDirection);
-  setVec3(lit_.uniform("uSunColor"), rgb(env.sunColor));
-  setVec3(lit_.uniform("uAmbient"), rgb(env.ambientColor));
-  setVec3(lit_.uniform("uCameraPos"), eye);
-  glUniform2f(lit_.uniform("uFog"), env.fogStart, env.fogEnd);
-  setVec3(lit_.uniform("uFogColor"), rgb(env.skyHorizon));
+                                const EnvironmentSettings& env, const Terrain* ground) {
+  const GlProgram& lit = litProgram(ground != nullptr);
+  lit.use();
+  glActiveTexture(GL_TEXTURE0 + kPatternUnit);
+  glBindTexture(GL_TEXTURE_2D_ARRAY, patterns_);
+  glActiveTexture(GL_TEXTURE0);
+  setLampUniforms(lit);
+  glUniformMatrix4fv(lit.uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProjection));
+  setVec3(lit.uniform("uSunDir"), env.sunDirection);
+  setVec3(lit.uniform("uSunColor"), rgb(env.sunColor));
+  setVec3(lit.uniform("uAmbient"), rgb(env.ambientColor));
+  setVec3(lit.uniform("uCameraPos"), eye);
+  glUniform2f(lit.uniform("uFog"), env.fogStart, env.fogEnd);
+  setVec3(lit.uniform("uFogColor"), rgb(env.skyHorizon));
+  if (ground) setGroundUniforms(lit, *ground);
+}
+
+void GlRenderer::setGroundUniforms(const GlProgram& lit, const Terrain& ground) {
+  const bool city = ground.style == TerrainStyle::City;
+  glUniform4f(lit.uniform("uStreets"), city ? 1.0f : 0.0f, city ? ground.streetSpacing : 1.0f,
+              city ? ground.streetWidth : 0.0f, city ? ground.flatRadius : 0.0f);
+  if (city) {
+    const Vec3 corner = ground.transform().position();
+    const float middle = ground.heightField().size * 0.5f;
+    glUniform2f(lit.uniform("uStreetCentre"), corner.x + middle, corner.z + middle);
+    setVec3(lit.uniform("uAsphalt"), rgb(ground.asphaltColor));
+  }
+  const float caustics = sea_ ? sea_->caustics : 0.0f;
+  glUniform4f(lit.uniform("uCaustics"), caustics, sea_ ? sea_->transform().position().y : 0.0f,
+              static_cast<float>(sea_ ? sea_->world().time().time() : 0.0), kCausticsDepth);
 }
 
 void GlRenderer::drawItems(const std::vector<DrawItem>& items, const Mat4& viewProjection,
-                           const Vec3& eye, const EnvironmentSettings& env, bool translucent) {
+                           const Vec3& eye, const EnvironmentSettings& env, bool translucent,
+                           const Terrain* ground) {
   if (items.empty()) return;
   if (translucent) {
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
   }
-  setLitUniforms(viewProjection, eye, env);
-  const GLint litModel = lit_.uniform("uModel");
-  const GLint litNormal = lit_.uniform("uNormalMatrix");
-  const GLint litTint = lit_.uniform("uTint");
-  const GLint litUnlit = lit_.uniform("uUnlit");
+  setLitUniforms(viewProjection, eye, env, ground);
+  const GlProgram& lit = litProgram(ground != nullptr);
+  const GLint litModel = lit.uniform("uModel");
+  const GLint litNormal = lit.uniform("uNormalMatrix");
+  const GLint litTint = lit.uniform("uTint");
+  const GLint litUnlit = lit.uniform("uUnlit");
   shield_.use();
   glUniformMatrix4fv(shield_.uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProjection));
   setVec3(shield_.uniform("uCameraPos"), eye);
@@ -432,7 +532,7 @@ void GlRenderer::drawItems(const std::vector<DrawItem>& items, const Mat4& viewP
   bool first = true;
   for (const DrawItem& item : items) {
     const bool isShield = item.look == ShaderLook::Shield;
-    const GlProgram* program = isShield ? &shield_ : &lit_;
+    const GlProgram* program = isShield ? &shield_ : &lit;
     if (program != current) {
       program->use();
       current = program;
@@ -480,6 +580,19 @@ void GlRenderer::drawWater(const Mat4& viewProjection, const Vec3& eye, const En
   setVec3(water_.uniform("uSky"), rgb(env.skyHorizon));
   setVec3(water_.uniform("uFogColor"), rgb(env.skyHorizon));
   glUniform2f(water_.uniform("uFog"), env.fogStart, env.fogEnd);
+  setLampUniforms(water_);
+  if (ground_) {
+    uploadGroundMap(*ground_);
+    glActiveTexture(GL_TEXTURE0 + kGroundMapUnit);
+    glBindTexture(GL_TEXTURE_2D, groundMap_);
+    glActiveTexture(GL_TEXTURE0);
+    const Vec3 corner = ground_->transform().position();
+    glUniform4f(water_.uniform("uGroundRect"), corner.x, corner.z, ground_->heightField().size, 1.0f);
+    glUniform1f(water_.uniform("uGroundBase"), corner.y);
+  } else {
+    glUniform4f(water_.uniform("uGroundRect"), 0.0f, 0.0f, 1.0f, 0.0f);
+  }
+  const GLint foam = water_.uniform("uFoam");
   for (const Drawable* d : waters_) {
     const auto& w = static_cast<const Water&>(*d);
     // The grid is rebuilt only when its size or density changes.
@@ -501,8 +614,9 @@ void GlRenderer::drawWater(const Mat4& viewProjection, const Vec3& eye, const En
     glUniformMatrix4fv(water_.uniform("uModel"), 1, GL_FALSE, glm::value_ptr(model));
     glUniform4f(water_.uniform("uShallow"), w.color.r, w.color.g, w.color.b, w.color.a);
     glUniform4f(water_.uniform("uDeep"), w.deepColor.r, w.deepColor.g, w.deepColor.b, w.deepColor.a);
-    glUniform4f(water_.uniform("uWave"), w.waveHeight, w.waveLength, w.waveSpeed,
-                static_cast<float>(w.world().time().time()));
+    const auto time = static_cast<float>(w.world().time().time());
+    glUniform4f(water_.uniform("uWave"), w.waveHeight, w.waveLength, w.waveSpeed, time);
+    glUniform4f(foam, w.foam, w.caustics, w.transform().position().y, time);
     mesh.draw();
     ++stats_.drawCalls;
     stats_.triangles += mesh.indexCount() / 3;
@@ -510,6 +624,56 @@ void GlRenderer::drawWater(const Mat4& viewProjection, const Vec3& eye, const En
   glBindVertexArray(0);
   glEnable(GL_CULL_FACE);
   glDisable(GL_BLEND);
+}
+
+void GlRenderer::uploadGroundMap(const Terrain& terrain) {
+  if (groundMapOf_ == &terrain && groundMapRevision_ == terrain.revision()) return;
+  groundMapOf_ = &terrain;
+  groundMapRevision_ = terrain.revision();
+  const HeightField& f = terrain.heightField();
+  glBindTexture(GL_TEXTURE_2D, groundMap_);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+  // Half floats filter on every GLES 3 device; a tenth of a unit is plenty for surf.
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_R16F, f.resolution, f.resolution, 0, GL_RED, GL_FLOAT,
+               f.heights.data());
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glBindTexture(GL_TEXTURE_2D, 0);
+}
+
+void GlRenderer::drawShadows(const Mat4& viewProjection, const Vec3& eye, const EnvironmentSettings& env) {
+  if (shadows_.empty()) return;
+  // They go in the effect buffer ahead of this view's effects, which are uploaded after them.
+  glBindVertexArray(effectVao_);
+  glBindBuffer(GL_ARRAY_BUFFER, effectVbo_);
+  if (shadows_.size() > effectCapacity_) {
+    effectCapacity_ = std::max(shadows_.size(), effectCapacity_ * 2);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(effectCapacity_ * sizeof(EffectVertex)),
+                 nullptr, GL_STREAM_DRAW);
+  }
+  glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(shadows_.size() * sizeof(EffectVertex)),
+                  shadows_.data());
+  effect_.use();
+  glUniformMatrix4fv(effect_.uniform("uViewProj"), 1, GL_FALSE, glm::value_ptr(viewProjection));
+  setVec3(effect_.uniform("uCameraPos"), eye);
+  glUniform2f(effect_.uniform("uFog"), env.fogStart, env.fogEnd);
+  setVec3(effect_.uniform("uFogColor"), rgb(env.skyHorizon));
+  glUniform1i(effect_.uniform("uAdditive"), 0);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  glDepthMask(GL_FALSE);
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(-2.0f, -4.0f);
+  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(shadows_.size()));
+  ++stats_.drawCalls;
+  glDisable(GL_POLYGON_OFFSET_FILL);
+  glBindVertexArray(0);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+  glEnable(GL_CULL_FACE);
 }
 
 void GlRenderer::drawEffects(const Mat4& viewProjection, const Vec3& eye, const EnvironmentSettings& env) {

@@ -15,6 +15,7 @@
 #include "platform/render/EffectGeometry.h"
 #include "platform/render/Environment.h"
 #include "platform/render/Font.h"
+#include "platform/render/LampSelection.h"
 #include "platform/render/Material.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/gl/GlCanvas.h"
@@ -25,6 +26,8 @@ namespace rs {
 
 class Model;
 class RenderTexture;
+class Terrain;
+class Water;
 
 struct GlRendererOptions {
   std::string fontPath = kDefaultFontPath;
@@ -35,7 +38,9 @@ struct FrameStats {
   long triangles = 0;
   int culled = 0;
   int effectQuads = 0;
+  int lamps = 0;
 };
+
 
 class GlRenderer : public Renderer {
  public:
@@ -87,22 +92,36 @@ class GlRenderer : public Renderer {
   void drawSky(const Mat4& viewProjection, const EnvironmentSettings& env);
   void gather(const Camera& camera, const Vec4 (&planes)[6]);
   void drawItems(const std::vector<DrawItem>& items, const Mat4& viewProjection,
-                 const Vec3& eye, const EnvironmentSettings& env, bool translucent);
+                 const Vec3& eye, const EnvironmentSettings& env, bool translucent,
+                 const Terrain* ground = nullptr);
   void drawWater(const Mat4& viewProjection, const Vec3& eye, const EnvironmentSettings& env);
   void drawEffects(const Mat4& viewProjection, const Vec3& eye, const EnvironmentSettings& env);
   const ModelMesh& modelMesh(const std::shared_ptr<Model>& model);
   GlMesh& sceneryMesh(std::uint64_t key, std::uint32_t revision, bool& rebuild);
   Target& targetFor(const std::shared_ptr<RenderTexture>& texture);
-  void setLitUniforms(const Mat4& viewProjection, const Vec3& eye, const EnvironmentSettings& env);
+  void setLampUniforms(const GlProgram& program) const;
+  void setLitUniforms(const Mat4& viewProjection, const Vec3& eye, const EnvironmentSettings& env,
+                      const Terrain* ground);
+  void setGroundUniforms(const GlProgram& lit, const Terrain& ground);
+  const GlProgram& litProgram(bool ground) const { return lit_[ground ? 1 : 0][lamps_.count() > 0 ? 1 : 0]; }
+  void drawShadows(const Mat4& viewProjection, const Vec3& eye, const EnvironmentSettings& env);
+  void uploadGroundMap(const Terrain& terrain);
   void purge();
 
   Vec2 screen_{1280.0f, 720.0f};
   GlCanvas canvas_;
-  GlProgram lit_;
+  // The lit program for models and for the ground (streets, sea-bed light), each without and
+  // with lamps: [ground][lamps].
+  GlProgram lit_[2][2];
   GlProgram shield_;
   GlProgram water_;
   GlProgram sky_;
+  GlProgram starSky_;
   GlProgram effect_;
+  GLuint patterns_ = 0;   // the detail textures, one layer per SurfacePattern
+  GLuint groundMap_ = 0;  // the sea bed's heights, for the water's shallows and surf
+  const Terrain* groundMapOf_ = nullptr;
+  std::uint32_t groundMapRevision_ = 0;
   GLuint emptyVao_ = 0;
   GLuint effectVao_ = 0;
   GLuint effectVbo_ = 0;
@@ -118,6 +137,10 @@ class GlRenderer : public Renderer {
   std::vector<const Drawable*> waters_;
   std::vector<EffectVertex> blended_;
   std::vector<EffectVertex> additive_;
+  std::vector<EffectVertex> shadows_;
+  LampSelection lamps_;  // this view's
+  const Terrain* ground_ = nullptr;  // the first terrain: its streets, its sea bed
+  const Water* sea_ = nullptr;       // the first water: its height lights the sea bed
   std::vector<Vec3> linePoints_;
   MeshData scratch_;
   FrameStats stats_;

@@ -3,6 +3,8 @@
 
 namespace rs::shaders {
 
+// Put in front of the lit and water fragment shaders: lamps(world, normal).
+extern const char* const kLighting;
 extern const char* const kLitVertex;
 extern const char* const kLitFragment;
 extern const char* const kShieldVertex;
