@@ -89,15 +89,17 @@ TEST_F(SeaLevelRun, NothingFiresOnTheStartOfTheFirstTwoLevels) {
   }
 }
 
-// Level 3's gun nests wear down a helicopter that only hovers over the beach; the failure screen's gold revival puts it back in the fight with a full hull.
+// Level 3's gun nests wear down a helicopter that flies from its home pad onto the beach and
+// only hovers there; the failure screen's gold revival puts it back in the fight with a full
+// hull.
 constexpr const char* kLevel3Hover = R"({"events": [
     {"at": 0.3, "type": "key_down", "key": "Return"},
     {"at": 0.4, "type": "key_up", "key": "Return"},
     {"at": 0.5, "type": "key_down", "key": "E"},
-    {"at": 2.5, "type": "key_up", "key": "E"})";
+    {"at": 6.3, "type": "key_up", "key": "E"})";
 
 TEST_F(SeaLevelRun, HoveringOverTheBeachOfLevel3FailsTheMission) {
-  const Json report = play("Level3", 1680, std::string(kLevel3Hover) + "]}");
+  const Json report = play("Level3", 2040, std::string(kLevel3Hover) + "]}");
   ASSERT_FALSE(report.is_discarded());
   EXPECT_EQ(report["mission"]["state"], "failed");
   EXPECT_EQ(report["time_scale"], 0.0);
@@ -109,9 +111,9 @@ TEST_F(SeaLevelRun, HoveringOverTheBeachOfLevel3FailsTheMission) {
 }
 
 TEST_F(SeaLevelRun, TheGoldRevivalPutsTheHelicopterBackWithAFullHull) {
-  const Json report = play("Level3", 1700, std::string(kLevel3Hover) + R"(,
-      {"at": 28.0, "type": "key_down", "key": "G"},
-      {"at": 28.1, "type": "key_up", "key": "G"}]})");
+  const Json report = play("Level3", 2060, std::string(kLevel3Hover) + R"(,
+      {"at": 34.0, "type": "key_down", "key": "G"},
+      {"at": 34.1, "type": "key_up", "key": "G"}]})");
   ASSERT_FALSE(report.is_discarded());
   EXPECT_EQ(report["mission"]["state"], "running");
   EXPECT_EQ(report["time_scale"], 1.0);
