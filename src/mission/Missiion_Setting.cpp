@@ -4,6 +4,7 @@
 
 #include "economy/CurrencyController.h"
 #include "enemies/WaveCounter.h"
+#include "enemies/vehicles/PatrolMoveController.h"
 #include "mission/ContactEntity.h"
 #include "mission/UIGameController.h"
 #include "platform/audio/AudioSystem.h"
@@ -97,12 +98,29 @@ void Missiion_Setting::onTriggerEnter(Collider& other) {
   if (enteredBy(other, GamePlayer_Selection::player()) && Enemy_Kill_Count >= killscount) {
     showMissionComplete();
   }
-  if (enteredBy(other, OtherGameplayer.get())) showMissionComplete();
+  if (enteredBy(other, OtherGameplayer.get())) {
+    // An escort that got there is a win for good: it stops there, and a hit on it afterwards
+    // must not turn the shown mission-complete button into a loss.
+    if (isothergameplayer && !latched()) {
+      win();
+      holdEscortThere();
+    } else {
+      showMissionComplete();
+    }
+  }
   if (other.compareTag(Tag2)) {
     islevelfaield = true;
     showFailure();
   }
   if (other.compareTag(Tag)) world().destroy(other.entity());
+}
+
+void Missiion_Setting::holdEscortThere() {
+  Entity* unit = OtherGameplayer.get();
+  if (!unit) return;
+  for (const auto& c : unit->components()) {
+    if (auto* mover = dynamic_cast<PatrolMoveController*>(c.get())) mover->setEnabled(false);
+  }
 }
 
 void Missiion_Setting::win() {

@@ -62,6 +62,7 @@ class Missiion_Setting : public MissionSettings {
 
   bool latched() const { return counter > 0; }
   void win();
+  void holdEscortThere();
   void lose(bool stopWaves);
   void stopSpawner();
   void showMissionComplete();

@@ -2,6 +2,7 @@
 // trigger, and the mission scene entity shown once the player flies.
 #include <gtest/gtest.h>
 
+
 #include "SettingsFixture.h"
 #include "player/ShowEntity.h"
 
@@ -146,10 +147,6 @@ TEST_F(Outcome, TheMissionAreaTakesItsFourTestsInOrder) {
   settings->onTriggerEnter(playerHull);
   EXPECT_FALSE(completeShown());  // the player with kills short: nothing
 
-  settings->onTriggerEnter(colliderOn(convoy));
-  EXPECT_TRUE(completeShown());  // the escort arriving wins, whatever the kills
-
-  show(hud->Complete_screen_button, false);
   settings->Enemy_Kill_Count = 2;
   settings->onTriggerEnter(playerHull);
   EXPECT_TRUE(completeShown());
@@ -168,6 +165,28 @@ TEST_F(Outcome, TheMissionAreaTakesItsFourTestsInOrder) {
   EXPECT_EQ(failurePanels(), 1);
   EXPECT_FALSE(raider.destroyPending());
   EXPECT_EQ(settings->counter, 0);
+}
+
+// The escort arriving wins whatever the kills, for good: its unit stops there, and losing it
+// afterwards is no loss.
+TEST_F(Outcome, AnArrivedEscortIsAWinAndItsUnitStopsThere) {
+  Entity& convoy = world.createEntity("Convoy");
+  auto& mover = convoy.addComponent<PatrolMoveController>();
+  startMission(2);
+  settings->mission_counter = false;
+  settings->isothergameplayer = true;
+  settings->OtherGameplayer = &convoy;
+
+  settings->onTriggerEnter(colliderOn(convoy));
+  EXPECT_TRUE(completeShown());
+  EXPECT_TRUE(settings->wonMission());
+  EXPECT_FALSE(mover.enabled());
+
+  world.destroy(convoy);
+  step();
+  step();
+  EXPECT_TRUE(settings->wonMission());
+  EXPECT_EQ(failurePanels(), 0);
 }
 
 TEST_F(Outcome, TheMissionSceneEntityShowsOnceThePlayerIsThere) {

@@ -13,6 +13,7 @@
 #include "MissionFixture.h"
 #include "economy/CurrencyController.h"
 #include "enemies/WaveCounter.h"
+#include "enemies/vehicles/PatrolMoveController.h"
 #include "mission/Missiion_Setting.h"
 #include "mission/UIGameController.h"
 #include "platform/physics/BoxCollider.h"
@@ -82,6 +83,7 @@ inline Registry& settingsRegistry() {
     registry.add<TestLauncher>("TestLauncher");
     registry.add<TestBombBay>("TestBombBay");
     registry.add<TestWaves>("TestWaves");
+    registry.add<PatrolMoveController>("PatrolMoveController");
     return true;
   }();
   (void)filled;
