@@ -9,7 +9,9 @@
 
 #include "platform/core/GroundSurface.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/TerrainCollider.h"
 #include "platform/physics/TriangleMesh.h"
+#include "platform/render/Drawable.h"
 
 namespace rs {
 
@@ -87,70 +89,92 @@ std::optional<Box> worldBox(const Collider& c) {
   return std::nullopt;
 }
 
+// The terrain and the sea: the entity holding the ground surface, a terrain collider or a
+// water surface.
+bool isGroundOrSea(const Entity& e, const GroundSurface* surface) {
+  for (const auto& c : e.components()) {
+    if (!c->alive()) continue;
+    if (surface && dynamic_cast<const GroundSurface*>(c.get()) == surface) return true;
+    if (dynamic_cast<const TerrainCollider*>(c.get())) return true;
+    if (const auto* d = dynamic_cast<const Drawable*>(c.get()); d && d->kind() == DrawableKind::Water) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// What the map calls ground and water, by the tags it gives its terrain and sea.
+void addGroundTags(const Entity& e, const GroundSurface* surface, std::vector<std::string>& tags) {
+  if (e.tag() != kDefaultTag && isGroundOrSea(e, surface) &&
+      std::find(tags.begin(), tags.end(), e.tag()) == tags.end()) {
+    tags.push_back(e.tag());
+  }
+  for (const Entity* child : e.children()) addGroundTags(*child, surface, tags);
+}
+
+struct Solid {
+  Box box;
+  std::size_t root;
+  const Entity* part;
+};
+
 // What one root brings: whether it is a unit at all, and the boxes of its solid colliders.
 struct RootShape {
   bool unit = false;
-  bool isTerrain = false;  // holds the scene's ground surface itself
-  std::vector<Box> solids;
+  bool groundOrSea = false;  // the root is the terrain or the sea itself
 };
 
-void gather(const Entity& e, const SceneGround& ground, RootShape& out) {
-  const bool groundPiece = ground.isGroundTag(e.tag());
+void gather(const Entity& e, std::size_t root, const GroundSurface* surface, RootShape& shape,
+            std::vector<Solid>& solids) {
+  const bool groundOrSea = isGroundOrSea(e, surface);
+  if (groundOrSea && !e.parent()) shape.groundOrSea = true;
   for (const auto& c : e.components()) {
     if (!c->alive() || !c->enabled()) continue;
-    if (ground.surface && dynamic_cast<GroundSurface*>(c.get()) == ground.surface) {
-      out.isTerrain = true;
-    }
     if (const auto* collider = dynamic_cast<const Collider*>(c.get())) {
-      out.unit = true;
-      if (collider->isTrigger || groundPiece) continue;
-      if (std::optional<Box> box = worldBox(*collider)) out.solids.push_back(*box);
+      shape.unit = true;
+      if (collider->isTrigger || groundOrSea) continue;
+      if (std::optional<Box> box = worldBox(*collider)) solids.push_back({*box, root, &e});
     } else if (c->componentClass() && c->componentClass()->marksUnit()) {
-      out.unit = true;
+      shape.unit = true;
     }
   }
   // Hidden children (a spawner's templates, a wreck shown at death) are not where they act.
   for (const Entity* child : e.children()) {
-    if (child->activeSelf()) gather(*child, ground, out);
+    if (child->activeSelf()) gather(*child, root, surface, shape, solids);
   }
 }
 
 std::string at(float x, float z) { return "(" + distance(x) + ", " + distance(z) + ")"; }
 
-void checkGround(Entity& root, const SceneGround& ground, const PlacementRules& rules,
-                 std::vector<SceneProblem>& problems) {
+void checkGround(Entity& root, GroundSurface& ground, const std::vector<std::string>& groundTags,
+                 const PlacementRules& rules, std::vector<SceneProblem>& problems) {
   const Vec3 p = root.transform().position();
-  const std::optional<float> h = ground.surface->groundHeightAt(p.x, p.z);
+  const std::optional<float> h = ground.groundHeightAt(p.x, p.z);
   if (!h) {
     problems.push_back({&root, "stands off the map: " + at(p.x, p.z) +
                                    " is past the edge of its ground"});
-  } else if (p.y < *h - rules.buriedTolerance && !ground.isGroundTag(root.tag())) {
+    return;
+  }
+  const bool groundPiece =
+      std::find(groundTags.begin(), groundTags.end(), root.tag()) != groundTags.end();
+  if (p.y < *h - rules.buriedTolerance && !groundPiece) {
     problems.push_back({&root, "is buried: it stands at height " + distance(p.y) + ", " +
                                    distance(*h - p.y) + " below the ground at " + at(p.x, p.z) +
                                    " (\"ground\": 0 stands it on it)"});
   }
 }
 
-struct Solid {
-  Box box;
-  std::size_t root;
-};
-
 // Sweeps the boxes along x: each is tested only against those still open where it begins.
-void checkOverlaps(const std::vector<Entity*>& roots, const std::vector<RootShape>& shapes,
-                   const std::function<std::string(const Entity&)>& name,
-                   const PlacementRules& rules, std::vector<SceneProblem>& problems) {
-  std::vector<Solid> solids;
-  for (std::size_t i = 0; i < shapes.size(); ++i) {
-    if (shapes[i].isTerrain) continue;
-    for (const Box& b : shapes[i].solids) solids.push_back({b, i});
-  }
+// `roots` holds the map's roots after the units; a pair of map roots is the map's own affair.
+void checkOverlaps(const std::vector<Entity*>& roots, std::size_t unitCount,
+                   std::vector<Solid>& solids, const PartName& name, const PlacementRules& rules,
+                   std::vector<SceneProblem>& problems) {
   std::sort(solids.begin(), solids.end(),
             [](const Solid& a, const Solid& b) { return a.box.min.x < b.box.min.x; });
   const float margin = rules.overlapMargin;
   struct Hit {
-    std::size_t first;
-    std::size_t second;
+    std::size_t unit;     // reported on this one
+    const Solid* other;
     Vec3 depth;
   };
   std::vector<Hit> hits;
@@ -160,25 +184,27 @@ void checkOverlaps(const std::vector<Entity*>& roots, const std::vector<RootShap
                               [&](const Solid* o) { return o->box.max.x - s.box.min.x <= margin; }),
                open.end());
     for (const Solid* o : open) {
-      if (o->root == s.root) continue;
+      if (o->root == s.root || (o->root >= unitCount && s.root >= unitCount)) continue;
       const Vec3 depth = glm::min(o->box.max, s.box.max) - glm::max(o->box.min, s.box.min);
-      if (depth.x > margin && depth.y > margin && depth.z > margin) {
-        hits.push_back({std::min(o->root, s.root), std::max(o->root, s.root), depth});
-      }
+      if (depth.x <= margin || depth.y <= margin || depth.z <= margin) continue;
+      // A unit inside the map's scenery is told; of two units, the later one.
+      const bool tellS = o->root >= unitCount || (s.root < unitCount && o->root < s.root);
+      hits.push_back({tellS ? s.root : o->root, tellS ? o : &s, depth});
     }
     open.push_back(&s);
   }
-  // One line per pair of roots, on the later of the two, in the order the scene has them.
+  // One line per pair of roots, in the order the scene has them.
   std::stable_sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) {
-    return std::pair(a.second, a.first) < std::pair(b.second, b.first);
+    return std::pair(a.unit, a.other->root) < std::pair(b.unit, b.other->root);
   });
   for (std::size_t i = 0; i < hits.size(); ++i) {
-    if (i > 0 && hits[i].first == hits[i - 1].first && hits[i].second == hits[i - 1].second) {
+    if (i > 0 && hits[i].unit == hits[i - 1].unit &&
+        hits[i].other->root == hits[i - 1].other->root) {
       continue;
     }
     const Vec3& d = hits[i].depth;
-    problems.push_back({roots[hits[i].second],
-                        "is inside " + name(*roots[hits[i].first]) +
+    problems.push_back({roots[hits[i].unit],
+                        "is inside " + name(*roots[hits[i].other->root], *hits[i].other->part) +
                             ": their solid colliders overlap by (" + distance(d.x) + ", " +
                             distance(d.y) + ", " + distance(d.z) + ")"});
   }
@@ -186,21 +212,21 @@ void checkOverlaps(const std::vector<Entity*>& roots, const std::vector<RootShap
 
 }  // namespace
 
-bool SceneGround::isGroundTag(const std::string& tag) const {
-  return std::find(tags.begin(), tags.end(), tag) != tags.end();
-}
-
-void checkPlacements(const std::vector<Entity*>& roots, const SceneGround& ground,
-                     const std::function<std::string(const Entity&)>& name,
+void checkPlacements(const PlacedScene& scene, const PartName& name,
                      std::vector<SceneProblem>& problems, const PlacementRules& rules) {
-  std::vector<RootShape> shapes(roots.size());
+  std::vector<Entity*> roots = scene.units;
+  roots.insert(roots.end(), scene.map.begin(), scene.map.end());
+  std::vector<std::string> groundTags;
+  for (const Entity* root : scene.map) addGroundTags(*root, scene.ground, groundTags);
+  std::vector<Solid> solids;
   for (std::size_t i = 0; i < roots.size(); ++i) {
-    gather(*roots[i], ground, shapes[i]);
-    if (ground.surface && shapes[i].unit && !shapes[i].isTerrain) {
-      checkGround(*roots[i], ground, rules, problems);
+    RootShape shape;
+    gather(*roots[i], i, scene.ground, shape, solids);
+    if (i < scene.units.size() && scene.ground && shape.unit && !shape.groundOrSea) {
+      checkGround(*roots[i], *scene.ground, groundTags, rules, problems);
     }
   }
-  checkOverlaps(roots, shapes, name, rules, problems);
+  checkOverlaps(roots, scene.units.size(), solids, name, rules, problems);
 }
 
 }  // namespace rs

@@ -1,8 +1,9 @@
 #pragma once
-// Where a scene puts its units: on its map, not buried in the ground, not inside each other.
-// A unit is a root that holds a collider or a unit component (a target's health) among its
-// shown entities. Mistakes here are silent in play: a turret under a dune never fires, a
-// boat inside a bunker is shot through it, a tank off the edge falls for ever.
+// Where a scene puts its units: on its map, not buried in the ground, not inside each other
+// or the map's buildings. A unit is a root of the scene's own (not its map's) that holds a
+// collider or a unit component (a target's health) among its shown entities. Mistakes here
+// are silent in play: a turret under a dune never fires, a boat inside a bunker is shot
+// through it, a tank off the edge falls for ever.
 
 #include <functional>
 #include <string>
@@ -20,21 +21,21 @@ struct PlacementRules {
   float overlapMargin = 0.25f;   // solid boxes touching by less than this on some axis pass
 };
 
-// The scene's ground: the surface units stand on (none: only the overlaps are checked), and
-// the tags its map gives ground and water ("G", "W"). An entity with one of those tags is a
-// piece of ground the level adds (a quay, a deck, a rock in the shallows): it may sink into
-// the terrain, and units may touch its colliders.
-struct SceneGround {
-  GroundSurface* surface = nullptr;
-  std::vector<std::string> tags;
-
-  bool isGroundTag(const std::string& tag) const;
+struct PlacedScene {
+  std::vector<Entity*> units;  // the scene's own shown roots
+  std::vector<Entity*> map;    // the map's shown roots: ground, sea and scenery
+  // What units stand on; none (a menu, a scene without a map): only the overlaps are checked.
+  GroundSurface* ground = nullptr;
 };
 
-// Checks `roots` (the scene's own, not its map's). `name` describes a root for a message
-// about two of them: its name and where it is placed.
-void checkPlacements(const std::vector<Entity*>& roots, const SceneGround& ground,
-                     const std::function<std::string(const Entity&)>& name,
+// Names `part` (a root or an entity below it that holds a collider) in a message about two
+// units: its path and where it is placed.
+using PartName = std::function<std::string(const Entity& root, const Entity& part)>;
+
+// The terrain and the sea do not count as anything a unit is inside; neither do what the
+// map tags as they are tagged ("G", "W": a quay, a deck, a rock in the shallows), which may
+// sink into the terrain.
+void checkPlacements(const PlacedScene& scene, const PartName& name,
                      std::vector<SceneProblem>& problems, const PlacementRules& rules = {});
 
 }  // namespace rs

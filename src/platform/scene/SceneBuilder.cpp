@@ -565,21 +565,10 @@ void SceneBuilder::runContentChecks() {
   checks_.clear();
 }
 
-namespace {
-
-// What the map calls its ground and water, by the tags it gives them.
-void addGroundTags(const Entity& e, std::vector<std::string>& tags) {
-  if (e.tag() != kDefaultTag && std::find(tags.begin(), tags.end(), e.tag()) == tags.end()) {
-    tags.push_back(e.tag());
-  }
-  for (const Entity* child : e.children()) addGroundTags(*child, tags);
-}
-
-}  // namespace
-
 void SceneBuilder::runSceneChecks() {
   std::vector<Entity*> all;
-  std::vector<Entity*> units;
+  PlacedScene placed;
+  placed.ground = sceneGround();
   std::unordered_set<const Entity*> hidden;
   for (const RootToShow& r : show_) {
     if (!r.active) hidden.insert(r.entity.get());
@@ -588,24 +577,27 @@ void SceneBuilder::runSceneChecks() {
     if (!root->alive()) continue;
     all.push_back(root);
     // Hidden roots are the scene's own templates, copied to where they act.
-    if (!mapRoots_.count(root) && !hidden.count(root)) units.push_back(root);
-  }
-  SceneGround ground;
-  ground.surface = sceneGround();
-  for (const Entity* root : all) {
-    if (mapRoots_.count(root)) addGroundTags(*root, ground.tags);
+    if (hidden.count(root)) continue;
+    (mapRoots_.count(root) ? placed.map : placed.units).push_back(root);
   }
   std::vector<SceneProblem> problems;
-  checkPlacements(units, ground, [this](const Entity& e) { return placedName(e); }, problems);
+  checkPlacements(
+      placed, [this](const Entity& root, const Entity& part) { return placedName(root, part); },
+      problems);
   for (const SceneCheck& check : world_.registry().sceneChecks()) check(all, problems);
   for (const SceneProblem& p : problems) reportSceneProblem(p);
 }
 
-std::string SceneBuilder::placedName(const Entity& e) const {
-  auto it = placements_.find(&e);
-  if (it == placements_.end()) return "'" + e.name() + "'";
-  return "'" + it->second.entityPath + "' (" + it->second.file + ":" +
-         std::to_string(it->second.pos.line) + ")";
+std::string SceneBuilder::placedName(const Entity& root, const Entity& part) const {
+  auto at = placements_.find(&root);
+  if (at == placements_.end()) return "'" + root.name() + "'";
+  // A part the same file places (a house among a map's props) says more than its root; a part
+  // of a placed template is best found by the placement.
+  if (auto p = placements_.find(&part); p != placements_.end() && p->second.file == at->second.file) {
+    at = p;
+  }
+  return "'" + at->second.entityPath + "' (" + at->second.file + ":" +
+         std::to_string(at->second.pos.line) + ")";
 }
 
 void SceneBuilder::reportSceneProblem(const SceneProblem& problem) {

@@ -127,8 +127,8 @@ class SceneBuilder {
   void runContentChecks();
   void runSceneChecks();
   void reportSceneProblem(const SceneProblem& problem);
-  // "'Path' (file:line)", for a message that names a second entity.
-  std::string placedName(const Entity& e) const;
+  // "'Path' (file:line)" of `part` of `root`, for a message that names a second entity.
+  std::string placedName(const Entity& root, const Entity& part) const;
   GroundSurface* sceneGround();
   void placeOnGround();
   Chain extend(const Chain& chain, std::string_view name) const;

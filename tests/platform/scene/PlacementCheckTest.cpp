@@ -12,6 +12,7 @@
 #include "platform/core/GroundSurface.h"
 #include "platform/core/World.h"
 #include "platform/physics/RegisterPhysics.h"
+#include "platform/render/RegisterRender.h"
 #include "platform/scene/ContentLibrary.h"
 #include "platform/scene/ContentSceneManager.h"
 #include "platform/scene/ValidateContent.h"
@@ -35,6 +36,7 @@ Registry& placementRegistry() {
   static Registry registry;
   static const bool filled = [] {
     registerPhysics(registry);
+    registerRender(registry);
     registry.add<SlopeGround>("SlopeGround");
     registry.add<Health>("Health").unit();
     return true;
@@ -43,10 +45,14 @@ Registry& placementRegistry() {
   return registry;
 }
 
-// The map: the slope ("G") and a sea plane ("W") that every unit on the water is inside.
+// The map: the slope ("G"), a sea plane ("W") that every unit on the water is inside, and a
+// house among its props.
 constexpr const char* kMap = R"({"entities": [
   {"name": "Ground", "tag": "G", "components": {"SlopeGround": {}}},
-  {"name": "Sea", "tag": "W", "components": {"BoxCollider": {"center": [0, -1, 0], "size": [400, 2, 400]}}}
+  {"name": "Sea", "tag": "W", "components": {"Water": {},
+                                             "BoxCollider": {"center": [0, -1, 0], "size": [400, 2, 400]}}},
+  {"name": "Props", "children": [
+    {"name": "House", "tag": "G", "position": [-90, 0, -90], "components": {"BoxCollider": {"center": [0, 4, 0], "size": [10, 8, 10]}}}]}
 ]})";
 
 class PlacementCheck : public ::testing::Test {
@@ -104,17 +110,22 @@ TEST_F(PlacementCheck, AUnitInsideAnotherIsReportedAtTheLaterNamingBoth) {
   const std::vector<std::string> errors = validate(
       R"(  {"name": "Depot", "position": [-50, 0, 0], "components": {"BoxCollider": {"center": [0, 2, 0], "size": [4, 4, 4]}}},
   {"name": "Truck", "position": [-48, 0, 1], "components": {"BoxCollider": {"center": [0, 1, 0], "size": [4, 2, 4]}}},
-  {"template": "templates/Crate.json", "name": "Spare", "position": [-51, 0, -1], "euler": [0, 45, 0]})");
-  ASSERT_EQ(errors.size(), 3u);
+  {"template": "templates/Crate.json", "name": "Spare", "position": [-51, 0, -1], "euler": [0, 45, 0]},
+  {"template": "templates/Crate.json", "name": "Squatter", "position": [-88, 0, -91]})");
+  ASSERT_EQ(errors.size(), 4u) << ::testing::PrintToString(errors);
   EXPECT_TRUE(listsError(errors, "level.json:4:",
                          "entity 'Truck' is inside 'Depot' (level.json:3): their solid colliders "
                          "overlap by (2, 2, 3)"));
   EXPECT_TRUE(listsError(errors, "level.json:5:", "entity 'Spare' is inside 'Depot' (level.json:3)"));
   EXPECT_TRUE(listsError(errors, "level.json:5:", "entity 'Spare' is inside 'Truck' (level.json:4)"));
+  EXPECT_TRUE(listsError(errors, "level.json:6:",
+                         "entity 'Squatter' is inside 'Props/House' (maps/Slope.json:6)"))
+      << ::testing::PrintToString(errors);
 }
 
-// What passes: the water and the map's ground, units that only touch, triggers, pieces of
-// ground a level adds, units stood on the ground, boats over a sea floor, hidden templates.
+// What passes: the water and the map's ground, units that only touch, triggers, a piece of
+// ground a level sinks into the terrain and a jeep on it, units stood on the ground, boats
+// over a sea floor, hidden templates.
 TEST_F(PlacementCheck, SoundPlacementsPass) {
   const std::vector<std::string> errors = validate(
       R"(  {"name": "Boat", "position": [-60, 0, 50], "components": {"BoxCollider": {"size": [3, 2, 8]}}},
@@ -122,7 +133,7 @@ TEST_F(PlacementCheck, SoundPlacementsPass) {
   {"template": "templates/Crate.json", "name": "Crate B", "position": [-78.2, 0, 20]},
   {"name": "Pickup", "position": [-80, 1, 20], "components": {"SphereCollider": {"isTrigger": true, "radius": 3}}},
   {"name": "Quay", "tag": "G", "position": [-30, -8, -40], "components": {"BoxCollider": {"center": [0, 4, 0], "size": [20, 8, 20]}}},
-  {"name": "Jeep", "position": [-30, -0.5, -40], "components": {"BoxCollider": {"center": [0, 1, 0], "size": [2, 2, 4]}}},
+  {"name": "Jeep", "position": [-30, -0.2, -40], "components": {"BoxCollider": {"center": [0, 1, 0], "size": [2, 2, 4]}}},
   {"template": "templates/Crate.json", "name": "Stood", "position": [60, -20, 60], "ground": 0},
   {"name": "Hidden Template", "active": false, "position": [500, -50, 0], "components": {"BoxCollider": {}}},
   {"name": "Waypoint", "position": [300, 0, 300]},
