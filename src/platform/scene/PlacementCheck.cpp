@@ -118,47 +118,67 @@ struct Solid {
   const Entity* part;
 };
 
-// What one root brings: whether it is a unit at all, and the boxes of its solid colliders.
-struct RootShape {
-  bool unit = false;
-  bool groundOrSea = false;  // the root is the terrain or the sea itself
-};
-
-void gather(const Entity& e, std::size_t root, const GroundSurface* surface, RootShape& shape,
-            std::vector<Solid>& solids) {
-  const bool groundOrSea = isGroundOrSea(e, surface);
-  if (groundOrSea && !e.parent()) shape.groundOrSea = true;
-  for (const auto& c : e.components()) {
-    if (!c->alive() || !c->enabled()) continue;
-    if (const auto* collider = dynamic_cast<const Collider*>(c.get())) {
-      shape.unit = true;
-      if (collider->isTrigger || groundOrSea) continue;
+// The boxes of the solid colliders below `e`, the terrain's and the sea's left out.
+void gatherSolids(const Entity& e, std::size_t root, const GroundSurface* surface,
+                  std::vector<Solid>& solids) {
+  if (!isGroundOrSea(e, surface)) {
+    for (const auto& c : e.components()) {
+      const auto* collider = dynamic_cast<const Collider*>(c.get());
+      if (!collider || !c->alive() || !c->enabled() || collider->isTrigger) continue;
       if (std::optional<Box> box = worldBox(*collider)) solids.push_back({*box, root, &e});
-    } else if (c->componentClass() && c->componentClass()->marksUnit()) {
-      shape.unit = true;
     }
   }
   // Hidden children (a spawner's templates, a wreck shown at death) are not where they act.
   for (const Entity* child : e.children()) {
-    if (child->activeSelf()) gather(*child, root, surface, shape, solids);
+    if (child->activeSelf()) gatherSolids(*child, root, surface, solids);
+  }
+}
+
+bool holdsUnitPart(const Entity& e) {
+  for (const auto& c : e.components()) {
+    if (!c->alive() || !c->enabled()) continue;
+    if (dynamic_cast<const Collider*>(c.get())) return true;
+    if (c->componentClass() && c->componentClass()->marksUnit()) return true;
+  }
+  return false;
+}
+
+// The units below `e`: the first entities down each branch that hold a collider or a unit
+// component. A root that only groups others (a map's props, a convoy) is not one itself.
+void gatherUnits(Entity& e, const GroundSurface* surface, std::vector<Entity*>& units) {
+  if (isGroundOrSea(e, surface)) return;
+  if (holdsUnitPart(e)) {
+    units.push_back(&e);
+    return;
+  }
+  for (Entity* child : e.children()) {
+    if (child->activeSelf()) gatherUnits(*child, surface, units);
   }
 }
 
 std::string at(float x, float z) { return "(" + distance(x) + ", " + distance(z) + ")"; }
 
-void checkGround(Entity& root, GroundSurface& ground, const std::vector<std::string>& groundTags,
+bool wasStood(const Entity& e, const std::unordered_set<const Entity*>& stood) {
+  for (const Entity* at = &e; at; at = at->parent()) {
+    if (stood.count(at)) return true;
+  }
+  return false;
+}
+
+void checkGround(Entity& unit, const PlacedScene& scene, const std::vector<std::string>& groundTags,
                  const PlacementRules& rules, std::vector<SceneProblem>& problems) {
-  const Vec3 p = root.transform().position();
+  GroundSurface& ground = *scene.ground;
+  const Vec3 p = unit.transform().position();
   const std::optional<float> h = ground.groundHeightAt(p.x, p.z);
   if (!h) {
-    problems.push_back({&root, "stands off the map: " + at(p.x, p.z) +
+    problems.push_back({&unit, "stands off the map: " + at(p.x, p.z) +
                                    " is past the edge of its ground"});
     return;
   }
   const bool groundPiece =
-      std::find(groundTags.begin(), groundTags.end(), root.tag()) != groundTags.end();
-  if (p.y < *h - rules.buriedTolerance && !groundPiece) {
-    problems.push_back({&root, "is buried: it stands at height " + distance(p.y) + ", " +
+      std::find(groundTags.begin(), groundTags.end(), unit.tag()) != groundTags.end();
+  if (p.y < *h - rules.buriedTolerance && !groundPiece && !wasStood(unit, scene.stood)) {
+    problems.push_back({&unit, "is buried: it stands at height " + distance(p.y) + ", " +
                                    distance(*h - p.y) + " below the ground at " + at(p.x, p.z) +
                                    " (\"ground\": 0 stands it on it)"});
   }
@@ -217,14 +237,15 @@ void checkPlacements(const PlacedScene& scene, const PartName& name,
   std::vector<Entity*> roots = scene.units;
   roots.insert(roots.end(), scene.map.begin(), scene.map.end());
   std::vector<std::string> groundTags;
-  for (const Entity* root : scene.map) addGroundTags(*root, scene.ground, groundTags);
+  for (const Entity* root : roots) addGroundTags(*root, scene.ground, groundTags);
   std::vector<Solid> solids;
+  std::vector<Entity*> units;
   for (std::size_t i = 0; i < roots.size(); ++i) {
-    RootShape shape;
-    gather(*roots[i], i, scene.ground, shape, solids);
-    if (i < scene.units.size() && scene.ground && shape.unit && !shape.groundOrSea) {
-      checkGround(*roots[i], *scene.ground, groundTags, rules, problems);
-    }
+    gatherSolids(*roots[i], i, scene.ground, solids);
+    if (i >= scene.units.size() || !scene.ground) continue;
+    units.clear();
+    gatherUnits(*roots[i], scene.ground, units);
+    for (Entity* unit : units) checkGround(*unit, scene, groundTags, rules, problems);
   }
   checkOverlaps(roots, scene.units.size(), solids, name, rules, problems);
 }

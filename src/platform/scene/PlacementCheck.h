@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/core/Entity.h"
@@ -26,6 +27,9 @@ struct PlacedScene {
   std::vector<Entity*> map;    // the map's shown roots: ground, sea and scenery
   // What units stand on; none (a menu, a scene without a map): only the overlaps are checked.
   GroundSurface* ground = nullptr;
+  // Entities content stood on the ground ("ground": h): they and all below them are where
+  // they were meant to be, as high as they were meant to be.
+  std::unordered_set<const Entity*> stood;
 };
 
 // Names `part` (a root or an entity below it that holds a collider) in a message about two

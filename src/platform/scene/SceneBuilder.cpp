@@ -569,6 +569,7 @@ void SceneBuilder::runSceneChecks() {
   std::vector<Entity*> all;
   PlacedScene placed;
   placed.ground = sceneGround();
+  placed.stood = std::move(stood_);
   std::unordered_set<const Entity*> hidden;
   for (const RootToShow& r : show_) {
     if (!r.active) hidden.insert(r.entity.get());
@@ -604,6 +605,14 @@ void SceneBuilder::reportSceneProblem(const SceneProblem& problem) {
   const auto* component = dynamic_cast<const Component*>(problem.subject);
   const auto* entity = component ? &component->entity() : dynamic_cast<const Entity*>(problem.subject);
   if (!entity) return;
+  // A part of a placed template is told at the placement, the level's line, not the template's.
+  const Entity* root = entity;
+  while (root->parent()) root = root->parent();
+  if (auto own = placements_.find(entity), top = placements_.find(root);
+      !component && own != placements_.end() && top != placements_.end() &&
+      own->second.file != top->second.file) {
+    entity = root;
+  }
   auto placed = placements_.find(entity);
   const Placement fallback{{}, {}, entity->name()};  // made by code, not by content
   const Placement* at = placed != placements_.end() ? &placed->second : &fallback;
@@ -662,6 +671,7 @@ void SceneBuilder::placeOnGround() {
     }
     at.y = *h + p.offset;
     e->transform().setPosition(at);
+    stood_.insert(e);
   }
   grounds_.clear();
 }

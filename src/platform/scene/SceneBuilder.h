@@ -155,6 +155,7 @@ class SceneBuilder {
   std::vector<Entity*> roots_;
   std::unordered_set<const Entity*> mapRoots_;  // sky, terrain and sea: not units
   std::unordered_map<const Object*, Placement> placements_;
+  std::unordered_set<const Entity*> stood_;  // placed by "ground"
   bool isScene_ = false;
   TemplateCache ownTemplates_;
   TemplateCache* templates_ = &ownTemplates_;
