@@ -62,6 +62,9 @@ class PlacementCheck : public ::testing::Test {
     content.write("maps/Slope.json", kMap);
     content.write("templates/Crate.json", R"({"entity": {"name": "Crate",
         "components": {"BoxCollider": {"center": [0, 1, 0], "size": [2, 2, 2]}}}})");
+    // A dug-in gun: its body sits in a pit below the template's origin.
+    content.write("templates/Dug.json", R"({"entity": {"name": "Dug",
+        "children": [{"name": "Pit", "position": [0, -1.5, 0], "components": {"BoxCollider": {}}}]}})");
   }
 
   // The problems of a level on the slope with these entities, one a line from line 3.
@@ -97,6 +100,10 @@ TEST_F(PlacementCheck, BadPlacementsAreReportedWhereTheLevelPlacesTheUnit) {
        "entity 'Area' is buried"},
       {"a template placed buried", R"({"template": "templates/Crate.json", "name": "Ammo", "position": [40, 2, 0]})",
        "entity 'Ammo' is buried: it stands at height 2, 2 below"},
+      {"a part of a template, told at the placement", R"({"template": "templates/Dug.json", "position": [0, 0, 30]})",
+       "entity 'Dug' is buried: it stands at height -1.5, 1.5 below the ground at (0, 30)"},
+      {"a unit in a group", R"({"name": "Convoy", "children": [{"name": "Truck", "position": [50, 0, 0], "components": {"BoxCollider": {}}}]})",
+       "entity 'Convoy/Truck' is buried: it stands at height 0, 5 below"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -135,6 +142,7 @@ TEST_F(PlacementCheck, SoundPlacementsPass) {
   {"name": "Quay", "tag": "G", "position": [-30, -8, -40], "components": {"BoxCollider": {"center": [0, 4, 0], "size": [20, 8, 20]}}},
   {"name": "Jeep", "position": [-30, -0.2, -40], "components": {"BoxCollider": {"center": [0, 1, 0], "size": [2, 2, 4]}}},
   {"template": "templates/Crate.json", "name": "Stood", "position": [60, -20, 60], "ground": 0},
+  {"template": "templates/Dug.json", "name": "Stood Dug", "position": [70, -20, 80], "ground": 0},
   {"name": "Hidden Template", "active": false, "position": [500, -50, 0], "components": {"BoxCollider": {}}},
   {"name": "Waypoint", "position": [300, 0, 300]},
   {"name": "Convoy", "children": [{"name": "Waiting", "active": false, "position": [-50, 0, 50],
