@@ -4,6 +4,7 @@
 
 #include "mission/BoostTable.h"
 #include "mission/ControlsOverlay.h"
+#include "mission/KillTargetCheck.h"
 #include "mission/Missiion_Setting.h"
 #include "mission/RegisterSubtitles.h"
 #include "mission/UIGameController.h"
@@ -129,12 +130,14 @@ void registerMission(Registry& registry) {
       .operation("Hide_Obj", &Missiion_Setting::Hide_Obj)
       .operation("waittimecall", &Missiion_Setting::waittimecall)
       .check(&missionSettingsProblem);
+  registry.addSceneCheck(&checkKillTarget);
   registry.add<Refill>("Refill")
       .field("reward", &Refill::reward)
       .field("a", &Refill::a, Within{0, 100})
       .field("isstatrt_level", &Refill::isstatrt_level)
       .field("effect", &Refill::effect)
-      .field("effectSeconds", &Refill::effectSeconds, Within{0, 60});
+      .field("effectSeconds", &Refill::effectSeconds, Within{0, 60})
+      .check([](const Refill& pickup) { return pickup.contentProblem(); });
   registry.add<tollgate>("tollgate").field("Gate", &tollgate::Gate);
   registry.add<groundtrigger>("groundtrigger");
   registry.add<Mission_complete>("Mission_complete")

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "ScratchContent.h"
 #include "SettingsFixture.h"
 #include "platform/scene/ValidateContent.h"
 
@@ -59,7 +60,8 @@ TEST_F(MissionContent, AKillMissionWithNoKillTargetIsReportedWhereItIsPlaced) {
 TEST_F(MissionContent, AnEscortWithNothingToEscortIsAnError) {
   const auto errors = validate(
       R"(  {"name": "Mission", "components": {"Missiion_Setting": {
-    "mission_counter": false, "isothergameplayer": true, "killscount": 1}}})");
+    "mission_counter": false, "isothergameplayer": true, "killscount": 1}}},
+  {"name": "Bunker", "components": {"Enemy_Effects": {"isKill": true}}})");
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_NE(errors[0].find("level.json:2:"), std::string::npos) << errors[0];
   EXPECT_NE(errors[0].find("an escort with no route"), std::string::npos) << errors[0];
@@ -73,7 +75,28 @@ TEST_F(MissionContent, FreeFlightsEscortsWithAUnitAndKillMissionsAreFine) {
   {"name": "Mission", "components": {"Missiion_Setting": {
     "mission_counter": false, "isothergameplayer": true, "OtherGameplayer": "Convoy"}}})")
                   .empty());
-  EXPECT_TRUE(validate(R"(  {"template": "templates/MissionSettings.json"})").empty());
+  EXPECT_TRUE(validate(R"(  {"template": "templates/MissionSettings.json"},
+  {"name": "Bunker", "components": {"Enemy_Effects": {"isKill": true}}},
+  {"name": "Gunship", "components": {"HeliEfffects": {"isKill": true}}})")
+                  .empty());
+}
+
+// A pickup gives gold, dollars, a repair or missiles by its reward child's tag; one with no
+// reward, or a tag that is none of the four (here "4", a key slip for "44"), is a typo.
+TEST_F(MissionContent, PickupsOfNoKnownKindAreReportedWhereTheyArePlaced) {
+  const auto errors = validate(
+      R"(  {"name": "Nothing", "components": {"Refill": {}}},
+  {"name": "Typo", "components": {"Refill": {"reward": "Typo/Reward"}}, "children": [{"name": "Reward", "tag": "4"}]},
+  {"name": "Gold", "components": {"Refill": {"reward": "Gold/Reward"}}, "children": [{"name": "Reward", "tag": "11"}]},
+  {"name": "Cash", "components": {"Refill": {"reward": "Cash/Reward"}}, "children": [{"name": "Reward", "tag": "22"}]},
+  {"name": "Repair", "components": {"Refill": {"reward": "Repair/Reward"}}, "children": [{"name": "Reward", "tag": "33"}]},
+  {"name": "Missiles", "components": {"Refill": {"reward": "Missiles/Reward"}}, "children": [{"name": "Reward", "tag": "44"}]})");
+  ASSERT_EQ(errors.size(), 2u);
+  EXPECT_TRUE(test::listsError(errors, "level.json:2:",
+                               "entity 'Nothing', Refill: no reward: set reward to the child"));
+  EXPECT_TRUE(test::listsError(errors, "level.json:3:",
+                               "entity 'Typo', Refill: reward 'Reward' is tagged '4', which is no "
+                               "pickup kind (11 gold, 22 dollars, 33 repair, 44 missiles)"));
 }
 
 }  // namespace

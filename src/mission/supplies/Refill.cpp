@@ -47,10 +47,22 @@ Refill::Reward missiles(std::int32_t roll, bool bomber) {
 }  // namespace
 
 Refill::Reward Refill::rewardFor(std::string_view tag, std::int32_t roll, bool bomber) {
-  if (tag == "11") return {Kind::Gold, 1, 0, "(YOU GOT 1 GOLD)"};
-  if (tag == "22") return dollars(roll);
-  if (tag == "33") return repair(roll);
+  if (tag == kGoldTag) return {Kind::Gold, 1, 0, "(YOU GOT 1 GOLD)"};
+  if (tag == kDollarsTag) return dollars(roll);
+  if (tag == kRepairTag) return repair(roll);
   return missiles(roll, bomber);
+}
+
+std::string Refill::contentProblem() const {
+  const Entity* r = reward.get();
+  if (!r) {
+    return "no reward: set reward to the child whose tag says what the pickup gives (11 gold, "
+           "22 dollars, 33 repair, 44 missiles)";
+  }
+  const std::string& tag = r->tag();
+  if (tag == kGoldTag || tag == kDollarsTag || tag == kRepairTag || tag == kMissilesTag) return {};
+  return "reward '" + r->name() + "' is tagged '" + tag +
+         "', which is no pickup kind (11 gold, 22 dollars, 33 repair, 44 missiles)";
 }
 
 void Refill::start() { a = isstatrt_level ? kStartRoll : random().range(kRollMin, kRollEnd); }

@@ -4,14 +4,23 @@
 // second, sparkles and goes. Anything else passing through leaves it in place.
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "platform/core/Component.h"
+#include "weapons/targets/Pickup.h"
 
 namespace rs {
 
-class Refill : public Component {
+class Refill : public Component, public Pickup {
  public:
+  // The reward child's tags. The pickup reads any other tag as missiles, but content only
+  // ever means these four: another is a typo.
+  static constexpr std::string_view kGoldTag = "11";
+  static constexpr std::string_view kDollarsTag = "22";
+  static constexpr std::string_view kRepairTag = "33";
+  static constexpr std::string_view kMissilesTag = "44";
+
   Ref<Entity> reward;           // its tag says what the pickup gives
   std::int32_t a = 0;           // the roll that sets how much
   bool isstatrt_level = false;  // placed at the level's start: always the roll of 10
@@ -35,6 +44,9 @@ class Refill : public Component {
 
   void start() override;
   void onTriggerEnter(Collider& other) override;
+
+  // A reward child missing, or one whose tag is none of the four; "" when all is well.
+  std::string contentProblem() const;
 
  private:
   void give(const Reward& r) const;

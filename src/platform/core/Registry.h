@@ -196,6 +196,9 @@ class ComponentClass : public FieldList {
   // there is none. Null when the class has no such rule.
   using ContentCheck = std::function<std::string(const Component&)>;
   const ContentCheck& contentCheck() const { return check_; }
+  // A unit: an entity that holds one stands in the world (a target's health, say), so where
+  // content puts it is checked like a collider's place (on the map, above its ground).
+  bool marksUnit() const { return unit_; }
 
  private:
   template <class T>
@@ -205,7 +208,21 @@ class ComponentClass : public FieldList {
   std::function<std::unique_ptr<Component>()> factory_;
   std::vector<OperationInfo> operations_;
   ContentCheck check_;
+  bool unit_ = false;
 };
+
+// A problem a scene check finds, and what it concerns: an entity, or a component (then it is
+// reported where content last wrote that component's fields).
+struct SceneProblem {
+  const Object* subject = nullptr;
+  std::string message;
+};
+
+// What a built scene must say as a whole, beyond any one component (a kill target the
+// level's targets and spawners can meet). Runs over the scene's roots, hidden or not, once
+// every field is written and before anything is shown.
+using SceneCheck =
+    std::function<void(const std::vector<Entity*>& roots, std::vector<SceneProblem>& problems)>;
 
 // A data asset type (helicopter data, weapon data...) that content files can define.
 class AssetClass : public FieldList {
@@ -256,6 +273,8 @@ class ClassBuilder {
   ClassBuilder& operation(std::string name, M method);
   // The rule content must keep across this component's fields (see ComponentClass).
   ClassBuilder& check(std::function<std::string(const T&)> rule);
+  // Makes every entity that holds this component a unit (see ComponentClass::marksUnit).
+  ClassBuilder& unit();
 
  private:
   void narrow(FieldInfo& field, Within range) const;
@@ -297,6 +316,10 @@ class Registry {
   const AssetClass* findAsset(std::type_index type) const;
   const std::vector<std::unique_ptr<AssetClass>>& assetClasses() const { return assets_; }
 
+  // Checks every built scene must pass (see SceneCheck), run in the order they were added.
+  void addSceneCheck(SceneCheck check) { sceneChecks_.push_back(std::move(check)); }
+  const std::vector<SceneCheck>& sceneChecks() const { return sceneChecks_; }
+
   // Field types: built-in ones are made on first use and live as long as the registry.
   const FieldType& typeFor(std::type_index type) const;
   const FieldType* findType(std::type_index type) const;
@@ -314,6 +337,7 @@ class Registry {
   std::unordered_map<std::type_index, AssetClass*> assetsByType_;
   std::unordered_map<std::type_index, std::unique_ptr<FieldType>> types_;
   std::vector<std::string> tags_;
+  std::vector<SceneCheck> sceneChecks_;
 };
 
 }  // namespace rs

@@ -317,6 +317,13 @@ ClassBuilder<T>& ClassBuilder<T>::check(std::function<std::string(const T&)> rul
 }
 
 template <class T>
+ClassBuilder<T>& ClassBuilder<T>::unit() {
+  static_assert(std::is_base_of_v<Component, T>, "only components make units");
+  class_->unit_ = true;
+  return *this;
+}
+
+template <class T>
 ClassBuilder<T> Registry::add(std::string name) {
   static_assert(std::is_base_of_v<Component, T>, "registered classes are components");
   // Two classes under one name would make content files mean one or the other at random.

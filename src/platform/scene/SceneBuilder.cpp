@@ -9,6 +9,7 @@
 #include "platform/core/World.h"
 #include "platform/physics/CollisionLayers.h"
 #include "platform/scene/FieldReader.h"
+#include "platform/scene/PlacementCheck.h"
 
 namespace rs {
 
@@ -156,6 +157,7 @@ bool SceneBuilder::resolvePath(std::string_view raw, std::string_view fromFile, 
 
 void SceneBuilder::buildScene(const std::string& path, SceneId scene) {
   scene_ = scene;
+  isScene_ = true;
   std::vector<std::string> stack;
   buildFile(path, {}, stack, {}, {});
 }
@@ -191,7 +193,9 @@ void SceneBuilder::buildFile(const std::string& path, const Chain& outer,
         errors_.add(path, m.value.pos, "wrong type: map expects a file path, found " +
                                            std::string(describe(m.value)));
       } else if (resolvePath(m.value.text, path, m.value.pos, file)) {
+        const std::size_t first = roots_.size();
         buildFile(file, chain, stack, path, m.value.pos);
+        for (std::size_t i = first; i < roots_.size(); ++i) mapRoots_.insert(roots_[i]);
       }
     } else if (m.key == "includes") {
       if (!m.value.isArray()) {
@@ -395,6 +399,10 @@ void SceneBuilder::applyEntityKeys(Entity& e, const ContentNode& entry, const Ch
     errors_.add(scope.file, problem.pos,
                 "entity '" + path + "', " + m.key + ": " + problem.message);
   };
+  // A made-up entry (a prototype built for a field) has no line: keep the template's.
+  if (entry.pos.line > 0 || !placements_.count(&e)) {
+    placements_[&e] = Placement{scope.file, entry.pos, path};
+  }
   for (const ContentMember& m : entry.members) {
     const ContentNode& v = m.value;
     if (m.key == "name") {
@@ -534,6 +542,7 @@ void SceneBuilder::queueFields(Component& c, const ContentNode& fields, Scope& s
     }
     pending_.push_back(PendingField{&c, field, &m.value, &scope, path, cls.name()});
   }
+  placements_[&c] = Placement{scope.file, fields.pos, path};
   if (!cls.contentCheck()) return;
   auto it = std::find_if(checks_.begin(), checks_.end(),
                          [&](const PendingCheck& p) { return p.component == &c; });
@@ -556,6 +565,69 @@ void SceneBuilder::runContentChecks() {
   checks_.clear();
 }
 
+void SceneBuilder::runSceneChecks() {
+  std::vector<Entity*> all;
+  PlacedScene placed;
+  placed.ground = sceneGround();
+  placed.stood = std::move(stood_);
+  std::unordered_set<const Entity*> hidden;
+  for (const RootToShow& r : show_) {
+    if (!r.active) hidden.insert(r.entity.get());
+  }
+  for (Entity* root : roots_) {
+    if (!root->alive()) continue;
+    all.push_back(root);
+    // Hidden roots are the scene's own templates, copied to where they act.
+    if (hidden.count(root)) continue;
+    (mapRoots_.count(root) ? placed.map : placed.units).push_back(root);
+  }
+  std::vector<SceneProblem> problems;
+  checkPlacements(
+      placed, [this](const Entity& root, const Entity& part) { return placedName(root, part); },
+      problems);
+  for (const SceneCheck& check : world_.registry().sceneChecks()) check(all, problems);
+  for (const SceneProblem& p : problems) reportSceneProblem(p);
+}
+
+std::string SceneBuilder::placedName(const Entity& root, const Entity& part) const {
+  auto at = placements_.find(&root);
+  if (at == placements_.end()) return "'" + root.name() + "'";
+  // A part the same file places (a house among a map's props) says more than its root; a part
+  // of a placed template is best found by the placement.
+  if (auto p = placements_.find(&part); p != placements_.end() && p->second.file == at->second.file) {
+    at = p;
+  }
+  return "'" + at->second.entityPath + "' (" + at->second.file + ":" +
+         std::to_string(at->second.pos.line) + ")";
+}
+
+void SceneBuilder::reportSceneProblem(const SceneProblem& problem) {
+  const auto* component = dynamic_cast<const Component*>(problem.subject);
+  const auto* entity = component ? &component->entity() : dynamic_cast<const Entity*>(problem.subject);
+  if (!entity) return;
+  // A part of a placed template is told at the placement, the level's line, not the template's.
+  const Entity* root = entity;
+  while (root->parent()) root = root->parent();
+  if (auto own = placements_.find(entity), top = placements_.find(root);
+      !component && own != placements_.end() && top != placements_.end() &&
+      own->second.file != top->second.file) {
+    entity = root;
+  }
+  auto placed = placements_.find(entity);
+  const Placement fallback{{}, {}, entity->name()};  // made by code, not by content
+  const Placement* at = placed != placements_.end() ? &placed->second : &fallback;
+  std::string prefix = "entity '" + at->entityPath + "'";
+  if (component) {
+    // Where the placing file wrote the component, if it did; else where it placed the entity.
+    auto written = placements_.find(component);
+    if (written != placements_.end() && written->second.file == at->file) at = &written->second;
+    if (const ComponentClass* cls = component->componentClass()) prefix += ", " + cls->name();
+    errors_.add(at->file, at->pos, prefix + ": " + problem.message);
+  } else {
+    errors_.add(at->file, at->pos, prefix + " " + problem.message);
+  }
+}
+
 namespace {
 
 GroundSurface* findGround(Entity& e) {
@@ -570,12 +642,17 @@ GroundSurface* findGround(Entity& e) {
 
 }  // namespace
 
+GroundSurface* SceneBuilder::sceneGround() {
+  for (Entity* root : roots_) {
+    if (!root->alive()) continue;
+    if (GroundSurface* ground = findGround(*root)) return ground;
+  }
+  return nullptr;
+}
+
 void SceneBuilder::placeOnGround() {
   if (grounds_.empty()) return;
-  GroundSurface* ground = nullptr;
-  for (Entity* root : roots_) {
-    if ((ground = findGround(*root)) != nullptr) break;
-  }
+  GroundSurface* ground = sceneGround();
   // Parents come before their children, so a child's height is taken from its placed parent.
   for (const PendingGround& p : grounds_) {
     Entity* e = p.entity.get();
@@ -594,6 +671,7 @@ void SceneBuilder::placeOnGround() {
     }
     at.y = *h + p.offset;
     e->transform().setPosition(at);
+    stood_.insert(e);
   }
   grounds_.clear();
 }
@@ -661,6 +739,7 @@ void SceneBuilder::finish(bool activate) {
   placeOnGround();
   // Only now is every field written, references included.
   runContentChecks();
+  if (isScene_) runSceneChecks();
   if (activate) {
     for (RootToShow& r : show_) {
       if (Entity* e = r.entity.get()) e->setActive(r.active);

@@ -18,6 +18,8 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -28,6 +30,7 @@
 
 namespace rs {
 
+class GroundSurface;
 class World;
 struct FieldInfo;
 
@@ -50,7 +53,9 @@ class SceneBuilder {
   void buildScene(const std::string& path, SceneId scene);
   // Builds one template file as a hidden root (a prototype to copy from).
   Entity* buildTemplate(const std::string& path, SceneId scene);
-  // Writes every field, then shows each root whose file says it is active (unless
+  // Writes every field, stands entities on the ground, runs the content checks of the
+  // components and, for a scene, of the scene as a whole (where its units stand, and the
+  // registry's scene checks), then shows each root whose file says it is active (unless
   // `activate` is false, as for the content check).
   void finish(bool activate = true);
 
@@ -97,6 +102,13 @@ class SceneBuilder {
     SourcePos pos;
     std::string entityPath;
   };
+  // Where content last placed an entity, or wrote a component's fields: the scene checks
+  // report there. A placement's keys come after its template's, so the placing file wins.
+  struct Placement {
+    std::string file;
+    SourcePos pos;
+    std::string entityPath;
+  };
 
   void buildFile(const std::string& path, const Chain& outer, std::vector<std::string>& stack,
                  std::string_view fromFile, SourcePos fromPos);
@@ -113,6 +125,11 @@ class SceneBuilder {
   // A scene file's "set": fields of entities it or its includes made, written after theirs.
   void applySets(const ContentNode& sets, Scope& scope);
   void runContentChecks();
+  void runSceneChecks();
+  void reportSceneProblem(const SceneProblem& problem);
+  // "'Path' (file:line)" of `part` of `root`, for a message that names a second entity.
+  std::string placedName(const Entity& root, const Entity& part) const;
+  GroundSurface* sceneGround();
   void placeOnGround();
   Chain extend(const Chain& chain, std::string_view name) const;
   void record(const Chain& chain, Entity& e) const;
@@ -136,6 +153,10 @@ class SceneBuilder {
   std::vector<RootToShow> show_;
   std::vector<PendingGround> grounds_;
   std::vector<Entity*> roots_;
+  std::unordered_set<const Entity*> mapRoots_;  // sky, terrain and sea: not units
+  std::unordered_map<const Object*, Placement> placements_;
+  std::unordered_set<const Entity*> stood_;  // placed by "ground"
+  bool isScene_ = false;
   TemplateCache ownTemplates_;
   TemplateCache* templates_ = &ownTemplates_;
   SceneId holderScene_ = 0;

@@ -1,5 +1,8 @@
 #include "weapons/targets/RegisterTargets.h"
 
+#include <string>
+#include <utility>
+
 #include "platform/core/Entity.h"  // before Registry.h, which needs the complete classes
 #include "platform/core/Registry.h"
 #include "weapons/EffectCopies.h"
@@ -7,6 +10,7 @@
 #include "weapons/targets/Enemy_Effects.h"
 #include "weapons/targets/Explosion_destroy.h"
 #include "weapons/targets/HeliEfffects.h"
+#include "weapons/targets/Pickup.h"
 #include "weapons/targets/TriggerExplosion.h"
 #include "weapons/targets/treedestruction.h"
 #include "weapons/targets/wwenemydead.h"
@@ -14,6 +18,16 @@
 namespace rs {
 
 namespace {
+
+// A drop slot must name a pickup; the first that does not is the problem.
+template <class Target>
+std::string dropSlotsProblem(const Target& t) {
+  for (const auto& [slot, dropped] : {std::pair{"cash", t.cash.get()}, std::pair{"repair", t.repair.get()},
+                                      std::pair{"refill", t.refill.get()}}) {
+    if (std::string problem = dropSlotProblem(slot, dropped); !problem.empty()) return problem;
+  }
+  return {};
+}
 
 void registerEnemyEffects(Registry& registry) {
   registry.add<Enemy_Effects>("Enemy_Effects")
@@ -43,7 +57,9 @@ void registerEnemyEffects(Registry& registry) {
       .field("isparent", &Enemy_Effects::isparent)
       .field("counter_for_kill", &Enemy_Effects::counter_for_kill)
       .operation("TakeDemage", &Enemy_Effects::TakeDemage)
-      .operation("OnGameRewards", &Enemy_Effects::OnGameRewards);
+      .operation("OnGameRewards", &Enemy_Effects::OnGameRewards)
+      .check(&dropSlotsProblem<Enemy_Effects>)
+      .unit();
 }
 
 void registerHeliEffects(Registry& registry) {
@@ -78,7 +94,9 @@ void registerHeliEffects(Registry& registry) {
       .field("expliontag", &HeliEfffects::expliontag, TagField{})
       .operation("TakeDemage", &HeliEfffects::TakeDemage)
       .operation("OnGameRewards", &HeliEfffects::OnGameRewards)
-      .operation("Disable", &HeliEfffects::Disable);
+      .operation("Disable", &HeliEfffects::Disable)
+      .check(&dropSlotsProblem<HeliEfffects>)
+      .unit();
 }
 
 void registerSmallTargets(Registry& registry) {
@@ -92,14 +110,16 @@ void registerSmallTargets(Registry& registry) {
       .field("isenemy", &EnemySoldier::isenemy)
       .field("istree", &EnemySoldier::istree)
       .field("tree", &EnemySoldier::tree)
-      .operation("TakeDemage", &EnemySoldier::TakeDemage);
+      .operation("TakeDemage", &EnemySoldier::TakeDemage)
+      .unit();
   registry.add<treedestruction>("treedestruction")
       .field("Maxhealth", &treedestruction::Maxhealth)
       .field("R_amount", &treedestruction::R_amount)
       .field("B_amount", &treedestruction::B_amount)
       .field("Cm_amount", &treedestruction::Cm_amount)
       .field("Oboomb_amount", &treedestruction::Oboomb_amount)
-      .field("des", &treedestruction::des);
+      .field("des", &treedestruction::des)
+      .unit();
 }
 
 void registerDeathHelpers(Registry& registry) {
