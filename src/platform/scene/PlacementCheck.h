@@ -18,7 +18,8 @@ namespace rs {
 class GroundSurface;
 
 struct PlacementRules {
-  float buriedTolerance = 0.5f;  // how far below the ground a root may stand
+  // How far below the ground a unit may stand: turret and battery bases sit a little into it.
+  float buriedTolerance = 1.0f;
   float overlapMargin = 0.25f;   // solid boxes touching by less than this on some axis pass
 };
 
