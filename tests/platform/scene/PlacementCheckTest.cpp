@@ -90,11 +90,11 @@ TEST_F(PlacementCheck, BadPlacementsAreReportedWhereTheLevelPlacesTheUnit) {
        "entity 'Tank' stands off the map: (150, 0) is past the edge of its ground"},
       {"off the map on z", R"({"template": "templates/Crate.json", "position": [0, 5, -120]})",
        "entity 'Crate' stands off the map: (0, -120)"},
-      {"buried", R"({"name": "Bunker", "position": [50, 4, 10], "components": {"BoxCollider": {}}})",
-       "entity 'Bunker' is buried: it stands at height 4, 1 below the ground at (50, 10)"},
+      {"buried", R"({"name": "Bunker", "position": [50, 3, 10], "components": {"BoxCollider": {}}})",
+       "entity 'Bunker' is buried: it stands at height 3, 2 below the ground at (50, 10)"},
       {"a unit without a collider, buried",
-       R"({"name": "Soldier", "position": [20, 1, 0], "components": {"Health": {}}})",
-       "entity 'Soldier' is buried: it stands at height 1, 1 below"},
+       R"({"name": "Soldier", "position": [20, 0, 0], "components": {"Health": {}}})",
+       "entity 'Soldier' is buried: it stands at height 0, 2 below"},
       {"a trigger, buried", R"({"name": "Area", "position": [30, 0, 0],
           "components": {"SphereCollider": {"isTrigger": true}}})",
        "entity 'Area' is buried"},
@@ -145,6 +145,7 @@ TEST_F(PlacementCheck, SoundPlacementsPass) {
   {"template": "templates/Dug.json", "name": "Stood Dug", "position": [70, -20, 80], "ground": 0},
   {"name": "Hidden Template", "active": false, "position": [500, -50, 0], "components": {"BoxCollider": {}}},
   {"name": "Waypoint", "position": [300, 0, 300]},
+  {"name": "Seated Turret", "position": [50, 4.2, -10], "components": {"BoxCollider": {}}},
   {"name": "Convoy", "children": [{"name": "Waiting", "active": false, "position": [-50, 0, 50],
                                    "components": {"BoxCollider": {"size": [3, 2, 8]}}}]})");
   for (const std::string& e : errors) ADD_FAILURE() << e;
@@ -152,7 +153,7 @@ TEST_F(PlacementCheck, SoundPlacementsPass) {
 
 // The game runs the same checks when it builds a level, and says so in its log.
 TEST_F(PlacementCheck, LoadingALevelLogsItsPlacementProblems) {
-  validate(R"(  {"name": "Bunker", "position": [50, 4, 10], "components": {"BoxCollider": {}}})");
+  validate(R"(  {"name": "Bunker", "position": [50, 3, 10], "components": {"BoxCollider": {}}})");
   World world(placementRegistry());
   ContentLibrary library(placementRegistry(), content.dir());
   ContentErrors listErrors;
