@@ -112,6 +112,17 @@ void addGroundTags(const Entity& e, const GroundSurface* surface, std::vector<st
   for (const Entity* child : e.children()) addGroundTags(*child, surface, tags);
 }
 
+// The height of the map's sea surface, if it has one.
+std::optional<float> seaLevel(const std::vector<Entity*>& mapRoots) {
+  for (const Entity* root : mapRoots) {
+    for (const auto& c : root->components()) {
+      const auto* d = dynamic_cast<const Drawable*>(c.get());
+      if (d && c->alive() && d->kind() == DrawableKind::Water) return root->transform().position().y;
+    }
+  }
+  return std::nullopt;
+}
+
 struct Solid {
   Box box;
   std::size_t root;
@@ -166,7 +177,8 @@ bool wasStood(const Entity& e, const std::unordered_set<const Entity*>& stood) {
 }
 
 void checkGround(Entity& unit, const PlacedScene& scene, const std::vector<std::string>& groundTags,
-                 const PlacementRules& rules, std::vector<SceneProblem>& problems) {
+                 std::optional<float> sea, const PlacementRules& rules,
+                 std::vector<SceneProblem>& problems) {
   GroundSurface& ground = *scene.ground;
   const Vec3 p = unit.transform().position();
   const std::optional<float> h = ground.groundHeightAt(p.x, p.z);
@@ -181,6 +193,13 @@ void checkGround(Entity& unit, const PlacedScene& scene, const std::vector<std::
     problems.push_back({&unit, "is buried: it stands at height " + distance(p.y) + ", " +
                                    distance(*h - p.y) + " below the ground at " + at(p.x, p.z) +
                                    " (\"ground\": 0 stands it on it)"});
+  }
+  // Stood on ground that lies under the sea: a turret on the sea bed fires into the water.
+  // Boats float at the surface, placed at its height rather than stood on the ground.
+  if (sea && wasStood(unit, scene.stood) && p.y < *sea - rules.buriedTolerance) {
+    problems.push_back({&unit, "stands under the sea: stood on the ground at " + at(p.x, p.z) +
+                                   ", " + distance(*sea - p.y) +
+                                   " below the water (land units belong on land)"});
   }
 }
 
@@ -238,6 +257,7 @@ void checkPlacements(const PlacedScene& scene, const PartName& name,
   roots.insert(roots.end(), scene.map.begin(), scene.map.end());
   std::vector<std::string> groundTags;
   for (const Entity* root : roots) addGroundTags(*root, scene.ground, groundTags);
+  const std::optional<float> sea = seaLevel(scene.map);
   std::vector<Solid> solids;
   std::vector<Entity*> units;
   for (std::size_t i = 0; i < roots.size(); ++i) {
@@ -245,7 +265,7 @@ void checkPlacements(const PlacedScene& scene, const PartName& name,
     if (i >= scene.units.size() || !scene.ground) continue;
     units.clear();
     gatherUnits(*roots[i], scene.ground, units);
-    for (Entity* unit : units) checkGround(*unit, scene, groundTags, rules, problems);
+    for (Entity* unit : units) checkGround(*unit, scene, groundTags, sea, rules, problems);
   }
   checkOverlaps(roots, scene.units.size(), solids, name, rules, problems);
 }
