@@ -92,6 +92,8 @@ TEST_F(PlacementCheck, BadPlacementsAreReportedWhereTheLevelPlacesTheUnit) {
        "entity 'Crate' stands off the map: (0, -120)"},
       {"buried", R"({"name": "Bunker", "position": [50, 3, 10], "components": {"BoxCollider": {}}})",
        "entity 'Bunker' is buried: it stands at height 3, 2 below the ground at (50, 10)"},
+      {"stood on the sea bed", R"({"name": "Turret", "position": [-40, 0, 0], "ground": 0, "components": {"BoxCollider": {}}})",
+       "entity 'Turret' stands under the sea: stood on the ground at (-40, 0), 4 below the water"},
       {"a unit without a collider, buried",
        R"({"name": "Soldier", "position": [20, 0, 0], "components": {"Health": {}}})",
        "entity 'Soldier' is buried: it stands at height 0, 2 below"},
