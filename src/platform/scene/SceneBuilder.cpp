@@ -568,10 +568,21 @@ GroundSurface* findGround(Entity& e) {
   return nullptr;
 }
 
+int depthOf(const Entity* e) {
+  int depth = 0;
+  for (; e && e->parent(); e = e->parent()) ++depth;
+  return depth;
+}
+
 }  // namespace
 
 void SceneBuilder::placeOnGround() {
   if (grounds_.empty()) return;
+  // A placed template's own "ground" is read after its children's: stand shallower ones first.
+  std::stable_sort(grounds_.begin(), grounds_.end(),
+                   [](const PendingGround& a, const PendingGround& b) {
+                     return depthOf(a.entity.get()) < depthOf(b.entity.get());
+                   });
   GroundSurface* ground = nullptr;
   for (Entity* root : roots_) {
     if ((ground = findGround(*root)) != nullptr) break;
@@ -639,6 +650,7 @@ Entity* SceneBuilder::buildTemplate(const std::string& path, SceneId scene) {
   scene_ = scene;
   std::string error;
   Entity* e = templateEntity(path, {}, {}, error);
+  grounds_.clear();  // a lone template has no map: its "ground" children stand where it is placed
   return e;
 }
 
