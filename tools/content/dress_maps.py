@@ -21,6 +21,9 @@ ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)),
 CONTENT = os.path.join(ROOT, "content")
 CLEARANCE = 15.0
 MAX_PROPS = 300
+# The player starts facing north (+z): this much of the way ahead stays clear, so no mission
+# opens with a mesa or a tower filling the view.
+START_CORRIDOR = 250
 
 
 # ---------------------------------------------------------------------------------------------
@@ -68,6 +71,8 @@ def placed_points(entities, base=(0.0, 0.0), out=None, top=True):
         if e.get("position") is not None:
             out.append(w)
             legs.append(w)
+            if e.get("template") == "templates/PlayerSpawner.json":
+                out.extend((w[0], w[1] + k) for k in range(10, START_CORRIDOR + 1, 10))
         placed_points(e.get("children", []), w, out, top=False)
     if not top and len(legs) > 2:
         for (ax, az), (bx, bz) in zip(legs, legs[1:] + legs[:1]):
@@ -487,12 +492,12 @@ def sea_terrain(seed, island=1.6, height=70, base=-10, feature=400):
     return {"seed": seed, "island": island, "height": height, "baseHeight": base, "featureSize": feature}
 
 
-def land_near(d, terrain, low, high, radius, tries=4000):
-    """A dry point of the island between heights low and high, within radius of the origin."""
+def land_near(d, terrain, low, high, radius, tries=4000, centre=(0.0, 0.0)):
+    """A dry point of the island between heights low and high, within radius of centre."""
     for _ in range(tries):
         a = d.rng.uniform(0, 2 * math.pi)
         r = radius * math.sqrt(d.rng.random())
-        x, z = r * math.cos(a), r * math.sin(a)
+        x, z = centre[0] + r * math.cos(a), centre[1] + r * math.sin(a)
         h = hills_height(terrain, x, z)
         if low < h < high:
             return x, z
@@ -593,14 +598,16 @@ def map_sea2(d):
         sea(color="#2a7e98dd", deepColor="#0b3550ff", caustics=0.6, foam=0.8, waveHeight=1.0)]
 
 
-def map_dark(d, seed, title, sky, water, bases):
+def map_dark(d, seed, title, sky, water, bases, first=None):
     t = sea_terrain(seed) if seed != 101 else sea_terrain(101, feature=300)
     island_dressing(d, t, trees=45, tree_model="Pine", rocks=18)
     centres = []
     for _ in range(200):
         if len(centres) == bases:
             break
-        c = land_near(d, t, 2.0, 12.0, 280)
+        # `first`: the first base is sought there, so the start looks at a lit base.
+        c = land_near(d, t, 2.0, 12.0, 70, centre=first) if first and not centres else \
+            land_near(d, t, 2.0, 12.0, 280)
         # Bases well apart, so each is its own lit spot on the island.
         if all(math.hypot(c[0] - x, c[1] - z) > 160 for x, z in centres):
             centres.append(c)
@@ -621,7 +628,8 @@ def map_darkocean(d):
 
 def map_darkocean1(d):
     return map_dark(d, 101, "A moonless night on a wider island: a fortified harbour, searchlights sweeping the sea.",
-                    ("#03040aff", "#161a2aff", "#7a84a8ff", "#161a2aff", 0.6), ("#081620ee", "#010408ff", 0.45), 4)
+                    ("#03040aff", "#161a2aff", "#7a84a8ff", "#161a2aff", 0.6), ("#081620ee", "#010408ff", 0.45), 4,
+                    first=(90, 10))
 
 
 def land_props(d, rocks, boulders, rock_kind, keep_clear=150):
