@@ -21,6 +21,9 @@ ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)),
 CONTENT = os.path.join(ROOT, "content")
 CLEARANCE = 15.0
 MAX_PROPS = 300
+# The player starts facing north (+z): this much of the way ahead stays clear, so no mission
+# opens with a mesa or a tower filling the view.
+START_CORRIDOR = 250
 
 
 # ---------------------------------------------------------------------------------------------
@@ -55,10 +58,11 @@ def strip_comments(text):
     return json.loads("".join(out))
 
 
-def placed_points(entities, base=(0.0, 0.0), out=None):
+def placed_points(entities, base=(0.0, 0.0), out=None, top=True):
     """World x, z of every entity a level places (children by their parent's offset), and
-    points every 10 units along the legs between siblings (waypoint loops, patrol routes), so
-    no prop stands across a unit's road."""
+    points every 10 units along the legs between sibling children (waypoint loops, patrol
+    routes), so no prop stands across a unit's road. The level's own list of units is no
+    route: nothing drives from one unit to the next."""
     out = [] if out is None else out
     legs = []
     for e in entities:
@@ -67,8 +71,10 @@ def placed_points(entities, base=(0.0, 0.0), out=None):
         if e.get("position") is not None:
             out.append(w)
             legs.append(w)
-        placed_points(e.get("children", []), w, out)
-    if len(legs) > 2:
+            if e.get("template") == "templates/PlayerSpawner.json":
+                out.extend((w[0], w[1] + k) for k in range(10, START_CORRIDOR + 1, 10))
+        placed_points(e.get("children", []), w, out, top=False)
+    if not top and len(legs) > 2:
         for (ax, az), (bx, bz) in zip(legs, legs[1:] + legs[:1]):
             n = int(math.hypot(bx - ax, bz - az) // 10)
             # Only short legs: far-apart siblings are separate units, not a route.
@@ -251,16 +257,6 @@ def lamp_post():
             part("Sphere", "#fff0c8ff", (0, 6.2, 0), (0.7, 0.7, 0.7))]
 
 
-def searchlight_tower():
-    wood, dark = "#6e5538ff", "#2b2b2bff"
-    parts = [part("Box", wood, (x, 5.5, z), (0.5, 11, 0.5), "Wood") for x in (-1.6, 1.6) for z in (-1.6, 1.6)]
-    parts += [part("Box", wood, (0, 11.2, 0), (4.4, 0.5, 4.4), "Wood"),
-              part("Box", wood, (0, 12, 2.1), (4.4, 1.2, 0.2), "Wood"),
-              part("Box", wood, (0, 14, 0), (4.8, 0.4, 4.8), "Wood"),
-              part("Cylinder", dark, (0, 12.6, 1.0), (1.0, 1.2, 1.0), "Metal", (90, 0, 0))]
-    return parts
-
-
 def lighthouse():
     parts = [part("Cylinder", "#d8d8d2ff", (0, 1, 0), (7, 2, 7), "Concrete")]
     for i in range(5):
@@ -331,7 +327,7 @@ MODELS = {
     "Container Red": container("#a8352aff"), "Container Blue": container("#2a5a98ff"),
     "Container Green": container("#3d7a46ff"), "Container Orange": container("#d27a22ff"),
     "Crane": crane(), "Warehouse": warehouse("#8a9aa6ff"), "Hangar": hangar(), "Barracks": barracks(),
-    "Fuel Tank": fuel_tank(), "Lamp Post": lamp_post(), "Searchlight Tower": searchlight_tower(),
+    "Fuel Tank": fuel_tank(), "Lamp Post": lamp_post(),
     "Lighthouse": lighthouse(), "Pier": pier(), "Ice Floe": ice_floe(14), "Big Ice Floe": ice_floe(30),
     "Backdrop Apron": apron(), "Control Tower": control_tower(), "Windsock": windsock(),
 }
@@ -363,6 +359,13 @@ def model_assets():
                      "segments": 8}
     return out
 
+
+# Props whose template brings its own model and collider: (template path, footprint radius).
+OWN_TEMPLATES = {
+    "Searchlight Tower": ("scenery/SearchlightTower", 2.5),  # the sweeping lamp on a steel tower
+    "Glass Facade": ("scenery/GlassFacade", 11.0),          # an office front of breakable panes
+    "Glass Pane": ("scenery/GlassPane", 1.6),
+}
 
 SCENERY = {"Pine", "Snowy Pine", "Palm", "Rock", "Sand Rock", "Snow Rock", "Ruin", "Ice Floe", "Big Ice Floe"}
 
@@ -397,8 +400,13 @@ class Dresser:
     def place(self, model, x, z, yaw=None, template=None, radius=None, ground=0.0, check=True, vary=None):
         if len(self.props) >= MAX_PROPS:
             return False
-        center, size = bounds(model)
-        r = radius if radius is not None else max(size[0], size[2]) * 0.5
+        if model in OWN_TEMPLATES:
+            template, own_radius = OWN_TEMPLATES[model]
+            center, size = None, None
+            r = radius if radius is not None else own_radius
+        else:
+            center, size = bounds(model)
+            r = radius if radius is not None else max(size[0], size[2]) * 0.5
         if check and not self.free(x, z, r):
             return False
         yaw = self.rng.uniform(0, 360) if yaw is None else yaw
@@ -406,7 +414,8 @@ class Dresser:
             template = "Scenery" if model in SCENERY else "Solid"
         n = self.count.get(model, 0) + 1
         self.count[model] = n
-        e = {"template": "templates/props/%s.json" % template, "name": "%s %d" % (model, n),
+        path = template if "/" in template else "props/" + template
+        e = {"template": "templates/%s.json" % path, "name": "%s %d" % (model, n),
              "position": [round(x, 1), 0, round(z, 1)], "euler": [0, round(yaw, 1), 0]}
         if ground is not None:
             e["ground"] = ground
@@ -426,6 +435,14 @@ class Dresser:
         self.props.append(e)
         self.taken.append((x, z, r))
         return True
+
+    def place_near(self, model, x, z, step=16, **kw):
+        """A landmark in the middle of its block, or moved off a unit that stands there: the
+        first free spot of the middle and the four diagonals `step` from it, or None."""
+        for dx, dz in ((0, 0), (-step, -step), (step, -step), (-step, step), (step, step)):
+            if self.place(model, x + dx, z + dz, **kw):
+                return (x + dx, z + dz)
+        return None
 
     def scatter(self, model, count, centre, spread, tries=40, min_r=0.0, land_margin=1.5, **kw):
         placed = 0
@@ -459,7 +476,7 @@ class Dresser:
             # The light looks outward from the base.
             yaw = math.degrees(math.atan2(x - cx, z - cz))
             for step in range(8):
-                if self.dry(x, z) and self.place("Searchlight Tower", x, z, yaw=yaw, template="Searchlight"):
+                if self.dry(x, z) and self.place("Searchlight Tower", x, z, yaw=yaw):
                     break
                 x, z = cx + (x - cx) * 0.85, cz + (z - cz) * 0.85
         for k in range(lamps):
@@ -475,12 +492,12 @@ def sea_terrain(seed, island=1.6, height=70, base=-10, feature=400):
     return {"seed": seed, "island": island, "height": height, "baseHeight": base, "featureSize": feature}
 
 
-def land_near(d, terrain, low, high, radius, tries=4000):
-    """A dry point of the island between heights low and high, within radius of the origin."""
+def land_near(d, terrain, low, high, radius, tries=4000, centre=(0.0, 0.0)):
+    """A dry point of the island between heights low and high, within radius of centre."""
     for _ in range(tries):
         a = d.rng.uniform(0, 2 * math.pi)
         r = radius * math.sqrt(d.rng.random())
-        x, z = r * math.cos(a), r * math.sin(a)
+        x, z = centre[0] + r * math.cos(a), centre[1] + r * math.sin(a)
         h = hills_height(terrain, x, z)
         if low < h < high:
             return x, z
@@ -581,14 +598,16 @@ def map_sea2(d):
         sea(color="#2a7e98dd", deepColor="#0b3550ff", caustics=0.6, foam=0.8, waveHeight=1.0)]
 
 
-def map_dark(d, seed, title, sky, water, bases):
+def map_dark(d, seed, title, sky, water, bases, first=None):
     t = sea_terrain(seed) if seed != 101 else sea_terrain(101, feature=300)
     island_dressing(d, t, trees=45, tree_model="Pine", rocks=18)
     centres = []
     for _ in range(200):
         if len(centres) == bases:
             break
-        c = land_near(d, t, 2.0, 12.0, 280)
+        # `first`: the first base is sought there, so the start looks at a lit base.
+        c = land_near(d, t, 2.0, 12.0, 70, centre=first) if first and not centres else \
+            land_near(d, t, 2.0, 12.0, 280)
         # Bases well apart, so each is its own lit spot on the island.
         if all(math.hypot(c[0] - x, c[1] - z) > 160 for x, z in centres):
             centres.append(c)
@@ -609,7 +628,8 @@ def map_darkocean(d):
 
 def map_darkocean1(d):
     return map_dark(d, 101, "A moonless night on a wider island: a fortified harbour, searchlights sweeping the sea.",
-                    ("#03040aff", "#161a2aff", "#7a84a8ff", "#161a2aff", 0.6), ("#081620ee", "#010408ff", 0.45), 4)
+                    ("#03040aff", "#161a2aff", "#7a84a8ff", "#161a2aff", 0.6), ("#081620ee", "#010408ff", 0.45), 4,
+                    first=(90, 10))
 
 
 def land_props(d, rocks, boulders, rock_kind, keep_clear=150):
@@ -674,11 +694,36 @@ def map_snow1(d):
                sandColor="#cfe0ecff", grassColor="#e2e8f0ff", snowHeight=0, rockSlope=34)]
 
 
+def city_glass(d, towers, halls):
+    """Breakable glass on some street fronts: an office front on the side of a tower that looks
+    towards the city's middle, a row of panes on each domed hall's side on the plaza. Its own
+    random stream, so the glass never moves the buildings."""
+    rng = random.Random(d.rng.random())
+
+    def inward(x, z):
+        # The face towards the middle along the longer axis: (nx, nz) and the heading it faces.
+        n = (-math.copysign(1, x), 0) if abs(x) >= abs(z) else (0, -math.copysign(1, z))
+        return n, math.degrees(math.atan2(n[0], n[1])) % 360
+
+    for x, z in towers:
+        if rng.random() < 0.7:
+            (nx, nz), yaw = inward(x, z)
+            # Flush on the tower's 22-wide face, in front of its lobby plinth.
+            d.place("Glass Facade", x + nx * 11.8, z + nz * 11.8, yaw=yaw, check=False)
+    for x, z in halls:
+        (nx, nz), yaw = inward(x, z)
+        for k in (-5, 0, 5):
+            # On the hall's 16-wide wall, 4.5 up its 8.
+            d.place("Glass Pane", x + nx * 8.1 + nz * k, z + nz * 8.1 + nx * k, yaw=yaw, check=False,
+                    ground=4.5)
+
+
 def map_city(d):
     # Buildings fill the blocks between the streets (x, z = k * 100, 16 wide) out to 500; the
     # plaza of 60 x 60 round the origin stays clear.
     half_street = 8.0
     houses = ["House", "Long House", "White House", "Tall House"]
+    towers, halls = [], []
     for bx in range(-5, 5):
         for bz in range(-5, 5):
             x0, z0 = bx * 100 + half_street + 3, bz * 100 + half_street + 3
@@ -687,7 +732,9 @@ def map_city(d):
             ring = max(abs(cx), abs(cz))
             if ring < 100:
                 # The four blocks at the plaza's corners: domed halls with their minarets.
-                d.place("Dome Hall", cx, cz, yaw=0)
+                spot = d.place_near("Dome Hall", cx, cz, yaw=0)
+                if spot:
+                    halls.append(spot)
                 # Its minaret on the block's far corner from the plaza.
                 d.place("Minaret", x0 + 6 if cx < 0 else x1 - 6, z0 + 6 if cz < 0 else z1 - 6, yaw=0)
                 continue
@@ -695,7 +742,9 @@ def map_city(d):
             kind = "Tall Tower" if ring < 200 and d.rng.random() < 0.4 else \
                    "Tower" if ring < 300 and d.rng.random() < 0.35 else None
             if kind:
-                d.place(kind, cx, cz, yaw=d.rng.choice((0, 90)))
+                spot = d.place_near(kind, cx, cz, yaw=d.rng.choice((0, 90)))
+                if spot and kind == "Tower":
+                    towers.append(spot)
                 continue
             spots = [(qx, qz) for qx in (x0 + 18, x1 - 18) for qz in (z0 + 18, z1 - 18)]
             d.rng.shuffle(spots)
@@ -703,6 +752,7 @@ def map_city(d):
                     m = d.rng.choice(houses)
                     d.place(m, qx + d.rng.uniform(-4, 4), qz + d.rng.uniform(-4, 4),
                             yaw=d.rng.choice((0, 90, 180, 270)))
+    city_glass(d, towers, halls)
     # Palms along the outer edge and in the sand beyond.
     d.scatter("Palm", 20, (0, 0), 900, min_r=560, vary=(0.9, 1.5), radius=2.0)
     d.scatter("Ruin", 6, (0, 0), 900, min_r=600)

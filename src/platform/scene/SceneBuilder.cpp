@@ -640,6 +640,12 @@ GroundSurface* findGround(Entity& e) {
   return nullptr;
 }
 
+int depthOf(const Entity* e) {
+  int depth = 0;
+  for (; e && e->parent(); e = e->parent()) ++depth;
+  return depth;
+}
+
 }  // namespace
 
 GroundSurface* SceneBuilder::sceneGround() {
@@ -652,6 +658,11 @@ GroundSurface* SceneBuilder::sceneGround() {
 
 void SceneBuilder::placeOnGround() {
   if (grounds_.empty()) return;
+  // A placed template's own "ground" is read after its children's: stand shallower ones first.
+  std::stable_sort(grounds_.begin(), grounds_.end(),
+                   [](const PendingGround& a, const PendingGround& b) {
+                     return depthOf(a.entity.get()) < depthOf(b.entity.get());
+                   });
   GroundSurface* ground = sceneGround();
   // Parents come before their children, so a child's height is taken from its placed parent.
   for (const PendingGround& p : grounds_) {
@@ -717,6 +728,7 @@ Entity* SceneBuilder::buildTemplate(const std::string& path, SceneId scene) {
   scene_ = scene;
   std::string error;
   Entity* e = templateEntity(path, {}, {}, error);
+  grounds_.clear();  // a lone template has no map: its "ground" children stand where it is placed
   return e;
 }
 

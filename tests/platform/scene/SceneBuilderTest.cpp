@@ -231,5 +231,25 @@ TEST_F(GroundPlacementTest, PutsEntitiesOnTheMapGroundOrSaysWhyNot) {
   EXPECT_NE(bare[0].find("no ground to stand on"), std::string::npos) << bare[0];
 }
 
+// A template's children that stand on the ground follow where the template is stood, though
+// the placement's own "ground" is read after them; a lone template has no map to report.
+TEST_F(GroundPlacementTest, TemplateChildrenStandOnTheGroundWhereTheTemplateStands) {
+  folder.write("maps/Ramp.json", R"({"entities": [{"name": "Ground", "components": {"RampGround": {"base": 5}}}]})");
+  folder.write("templates/Wave.json", R"({"entity": {"name": "Wave", "children": [
+      {"name": "Front", "position": [0, 1, 0]},
+      {"name": "Back", "position": [-14, 1, 0], "ground": 3}]}})");
+  folder.write("level.json", R"({"map": "maps/Ramp.json", "entities": [
+      {"template": "templates/Wave.json", "position": [50, 0, 10], "ground": 0}]})");
+  EXPECT_TRUE(build("level.json").empty());
+  EXPECT_FLOAT_EQ(world.find("Front")->transform().position().y, 5 + 5 + 1);
+  EXPECT_FLOAT_EQ(world.find("Back")->transform().position().y, 5 + 3.6f + 3);
+
+  ContentErrors errors;
+  SceneBuilder lone(world, library, set, errors);
+  EXPECT_NE(lone.buildTemplate("templates/Wave.json", 0), nullptr);
+  lone.finish(false);
+  EXPECT_TRUE(errors.list().empty()) << errors.list()[0].text();
+}
+
 }  // namespace
 }  // namespace rs::test
