@@ -12,7 +12,7 @@ class Light;
 
 class LampSelection {
  public:
-  static constexpr int kMaxLamps = 8;
+  static constexpr int kMaxLamps = 4;
 
   void clear() { count_ = 0; }
   // Keeps the light if it is among the kMaxLamps that matter most seen from `eye`.

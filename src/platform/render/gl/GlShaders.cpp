@@ -2,18 +2,19 @@
 
 namespace rs::shaders {
 
-// Lamps of the scene, shared by the lit and water programs: up to 8, each a point or a spot
+// Lamps of the scene, shared by the lit and water programs: up to 4 (the nearest and brightest:
+// per-pixel lamps are what a software renderer pays most for at night), each a point or a spot
 // light. Position and range; colour times intensity and the spot's outer cosine (-2 for point
 // lights); direction and the inner cosine.
 const char* const kLighting = R"(
 precision highp int;  // the uniforms the vertex stage shares must match its precision
 uniform int uLightCount;
-uniform vec4 uLightPos[8];
-uniform vec4 uLightColor[8];
-uniform vec4 uLightDir[8];
+uniform vec4 uLightPos[4];
+uniform vec4 uLightColor[4];
+uniform vec4 uLightDir[4];
 vec3 lamps(vec3 world, vec3 n) {
   vec3 sum = vec3(0.0);
-  for (int i = 0; i < 8; ++i) {
+  for (int i = 0; i < 4; ++i) {
     if (i >= uLightCount) break;
     vec3 l = uLightPos[i].xyz - world;
     float d = length(l);
