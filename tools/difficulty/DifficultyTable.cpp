@@ -286,6 +286,34 @@ DifficultyReport buildDifficulty(const std::filesystem::path& contentDir,
   return report;
 }
 
+std::string shooterLines(const std::filesystem::path& contentDir,
+                         const std::filesystem::path& factsFile, const std::string& file,
+                         const std::string& heliName) {
+  const Facts facts = Facts::read(factsFile);
+  Registry registry;
+  registerGame(registry);
+  ContentLibrary library(registry, contentDir);
+  World world(registry);
+  std::vector<std::string> problems;
+  const std::vector<Helicopter> fleet = readFleet(facts, library, world, problems);
+  auto heli = std::find_if(fleet.begin(), fleet.end(),
+                           [&heliName](const Helicopter& h) { return h.name == heliName; });
+  if (heli == fleet.end()) throw std::runtime_error("no helicopter " + heliName);
+  const LevelSurvey s = surveyLevel(facts, library, world, file, 0);
+  std::string out;
+  char line[256];
+  for (const Shooter& sh : s.shooters) {
+    auto hit = heli->hullHits.find(sh.projectileTag);
+    std::snprintf(line, sizeof line,
+                  "{\"class\": \"%s\", \"x\": %.2f, \"z\": %.2f, \"reach\": %.2f, "
+                  "\"interval\": %.3f, \"tag\": \"%s\", \"hit\": %.2f}\n",
+                  sh.className.c_str(), sh.position.x, sh.position.z, sh.reach, sh.interval,
+                  sh.projectileTag.c_str(), hit == heli->hullHits.end() ? 0.0 : hit->second);
+    out += line;
+  }
+  return out;
+}
+
 std::string formatTable(const std::vector<DifficultyRow>& rows) {
   std::string out =
       "| level | map | mission | kills | enemies | enemy HP | DPS near route | pickups | "

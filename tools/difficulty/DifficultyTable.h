@@ -39,6 +39,13 @@ struct DifficultyReport {
 DifficultyReport buildDifficulty(const std::filesystem::path& contentDir,
                                  const std::filesystem::path& factsFile, int lastLevel = 30);
 
+// Every shooter of a scene `file` that fires at the player, as JSON lines (class, position,
+// reach, interval, projectile tag and what one hit costs the helicopter `heli`), for the
+// crossings that measure how much of the enemy's fire lands.
+std::string shooterLines(const std::filesystem::path& contentDir,
+                         const std::filesystem::path& factsFile, const std::string& file,
+                         const std::string& heli);
+
 // The Markdown table, header included, one line per row.
 std::string formatTable(const std::vector<DifficultyRow>& rows);
 
