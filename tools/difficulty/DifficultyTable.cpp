@@ -69,8 +69,8 @@ double landedDps(const Facts& facts, const Shooter& sh, const Helicopter& heli, 
   return h->second * share / sh.interval;
 }
 
-// The fire at the route's worst point: the route walked in short steps, each counting the
-// shooters that reach it, less those whose placement the player has already shot down.
+}  // namespace
+
 double routeDps(const Facts& facts, const LevelSurvey& s, const Helicopter& heli,
                 std::vector<std::string>& threats) {
   constexpr double kStep = 10.0;
@@ -123,8 +123,6 @@ double routeDps(const Facts& facts, const LevelSurvey& s, const Helicopter& heli
   return worst;
 }
 
-// Seconds of firing the helicopter needs for the cheapest kill set, the guided missiles
-// spent first on the toughest of it.
 double workSeconds(const LevelSurvey& s, const Helicopter& heli, double& health) {
   std::vector<const Unit*> kills = cheapestKillSet(s);
   std::vector<double> left;
@@ -160,6 +158,8 @@ double workSeconds(const LevelSurvey& s, const Helicopter& heli, double& health)
   }
   return seconds;
 }
+
+namespace {
 
 const Helicopter* bestAffordable(const std::vector<Helicopter>& fleet, long long balance) {
   const Helicopter* best = fleet.empty() ? nullptr : &fleet.front();
@@ -316,7 +316,7 @@ std::string shooterLines(const std::filesystem::path& contentDir,
 
 std::string formatTable(const std::vector<DifficultyRow>& rows) {
   std::string out =
-      "| level | map | mission | kills | enemies | enemy HP | DPS near route | pickups | "
+      "| level | map | mission | kills | enemies | enemy HP | DPS at worst point | pickups | "
       "level bonus | dollars | helicopter (hull, firepower) | hull s | work s |\n"
       "|---|---|---|---|---|---|---|---|---|---|---|---|---|\n";
   for (const DifficultyRow& r : rows) {
