@@ -44,7 +44,7 @@ TEST(LevelSurvey, CountsTheSeaLevelsAsTheirNotesDo) {
   };
   // Kill targets placed, and the jeeps and tanks the quay's wave spawner sends on top.
   const Case cases[] = {
-      {"levels/Level01.json", 1, 4, 4, 0, 2},
+      {"levels/Level01.json", 1, 3, 4, 0, 2},
       {"levels/Level02.json", 2, 4, 8, 2, 2},
       {"levels/Level03.json", 3, 5, 11, 4, 2},
   };
@@ -71,9 +71,9 @@ TEST(LevelSurvey, CountsTheSeaLevelsAsTheirNotesDo) {
     EXPECT_FLOAT_EQ(static_cast<float>(s.interval), 2.5f);
     EXPECT_EQ(s.projectileTag, "B");
   }
-  // The route: the start, then all four kills nearest first.
+  // The route: the start, then the three cheapest kills nearest first.
   const std::vector<Vec3> route = playerRoute(one);
-  ASSERT_EQ(route.size(), 5u);
+  ASSERT_EQ(route.size(), 4u);
   EXPECT_FLOAT_EQ(route.front().z, 170.0f);
 }
 
