@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <limits>
 #include <map>
+#include <set>
 #include <stdexcept>
 
 #include "app/Game.h"
@@ -12,6 +13,8 @@
 #include "difficulty/Fleet.h"
 #include "difficulty/LevelSurvey.h"
 #include "economy/CurrencyController.h"
+#include "frontend/assets/StoreData.h"
+#include "frontend/workshop/WorkshopCatalogue.h"
 #include "platform/core/Registry.h"
 #include "platform/core/World.h"
 #include "platform/scene/ContentLibrary.h"
@@ -56,41 +59,107 @@ std::string enemyList(const LevelSurvey& s) {
   return out.empty() ? "-" : out;
 }
 
-double routeDps(const LevelSurvey& s, const Helicopter& heli, std::vector<std::string>& threats) {
-  const std::vector<Vec3> route = playerRoute(s);
-  double dps = 0.0;
-  char line[160];
-  for (const Shooter& sh : s.shooters) {
-    const double d = distanceToRoute(sh.position, route);
-    if (d > sh.reach) continue;
-    auto hit = heli.hullHits.find(sh.projectileTag);
-    if (hit == heli.hullHits.end()) continue;
-    dps += hit->second / sh.interval;
-    std::snprintf(line, sizeof line, "%s at (%.0f, %.0f): \"%s\" %.1f every %.2f s, reach %.0f, %.0f off the route",
-                  sh.className.c_str(), sh.position.x, sh.position.z, sh.projectileTag.c_str(),
-                  hit->second, sh.interval, sh.reach, d);
-    threats.push_back(line);
-  }
-  return dps;
+// The shots of `sh` that land, a second.
+double landedDps(const Facts& facts, const Shooter& sh, const Helicopter& heli, double& hit) {
+  auto h = heli.hullHits.find(sh.projectileTag);
+  if (h == heli.hullHits.end()) return 0.0;
+  auto a = facts.accuracy.find(sh.projectileTag);
+  const double share = a == facts.accuracy.end() ? 1.0 : a->second;
+  hit = h->second;
+  return h->second * share / sh.interval;
 }
 
-// Seconds of firing the helicopter needs for the cheapest kill set.
+}  // namespace
+
+double routeDps(const Facts& facts, const LevelSurvey& s, const Helicopter& heli,
+                std::vector<std::string>& threats) {
+  constexpr double kStep = 10.0;
+  const std::vector<Vec3> route = playerRoute(s);
+  std::vector<const Unit*> order;
+  if (s.mission == MissionKind::Kill) order = cheapestKillSet(s);
+  std::set<int> dead;
+  double worst = 0.0;
+  Vec3 worstAt = route.empty() ? Vec3{} : route.front();
+  std::set<int> worstDead;
+  for (std::size_t leg = 0; leg < route.size(); ++leg) {
+    // Leg i runs from route point i to i + 1; route point i + 1 is the i-th kill.
+    if (leg >= 1 && leg - 1 < order.size()) dead.insert(order[leg - 1]->owner);
+    const Vec3 a = route[leg];
+    const Vec3 b = leg + 1 < route.size() ? route[leg + 1] : a;
+    const double len = std::hypot(b.x - a.x, b.z - a.z);
+    const int steps = std::max(1, static_cast<int>(std::ceil(len / kStep)));
+    for (int i = 0; i <= steps; ++i) {
+      const double t = static_cast<double>(i) / steps;
+      const Vec3 p{a.x + (b.x - a.x) * t, a.y, a.z + (b.z - a.z) * t};
+      double dps = 0.0;
+      for (const Shooter& sh : s.shooters) {
+        if (sh.owner >= 0 && dead.count(sh.owner)) continue;
+        if (std::hypot(sh.position.x - p.x, sh.position.z - p.z) > sh.reach) continue;
+        double hit = 0.0;
+        dps += landedDps(facts, sh, heli, hit);
+      }
+      if (dps > worst) {
+        worst = dps;
+        worstAt = p;
+        worstDead = dead;
+      }
+    }
+  }
+  char line[200];
+  for (const Shooter& sh : s.shooters) {
+    if (sh.owner >= 0 && worstDead.count(sh.owner)) continue;
+    const double d = std::hypot(sh.position.x - worstAt.x, sh.position.z - worstAt.z);
+    if (d > sh.reach) continue;
+    double hit = 0.0;
+    const double dps = landedDps(facts, sh, heli, hit);
+    if (dps <= 0.0) continue;
+    std::snprintf(line, sizeof line,
+                  "%s at (%.0f, %.0f): \"%s\" %.1f every %.2f s, reach %.0f, %.0f from the "
+                  "worst point (%.0f, %.0f): %.1f landed a second",
+                  sh.className.c_str(), sh.position.x, sh.position.z, sh.projectileTag.c_str(), hit,
+                  sh.interval, sh.reach, d, worstAt.x, worstAt.z, dps);
+    threats.push_back(line);
+  }
+  return worst;
+}
+
 double workSeconds(const LevelSurvey& s, const Helicopter& heli, double& health) {
-  double seconds = 0.0;
+  std::vector<const Unit*> kills = cheapestKillSet(s);
+  std::vector<double> left;
   health = 0.0;
-  for (const Unit* u : cheapestKillSet(s)) {
+  for (const Unit* u : kills) {
     health += u->health;
+    left.push_back(u->health);
+  }
+  std::vector<std::size_t> toughest(kills.size());
+  for (std::size_t i = 0; i < toughest.size(); ++i) toughest[i] = i;
+  std::stable_sort(toughest.begin(), toughest.end(),
+                   [&left](std::size_t a, std::size_t b) { return left[a] > left[b]; });
+  int missiles = heli.missiles;
+  for (int round = 0; missiles > 0 && round < heli.missiles; ++round) {
+    for (std::size_t i : toughest) {
+      if (missiles <= 0 || left[i] <= 0.0) continue;
+      auto hit = kills[i]->hits.find(heli.missileTag);
+      if (hit == kills[i]->hits.end() || hit->second <= 0.0) continue;
+      left[i] = std::max(0.0, left[i] - hit->second);
+      --missiles;
+    }
+  }
+  double seconds = 0.0;
+  for (std::size_t i = 0; i < kills.size(); ++i) {
+    if (left[i] <= 0.0) continue;
     double rate = 0.0;
     for (const WeaponRate& w : heli.weapons) {
-      auto hit = u->hits.find(w.tag);
-      if (hit != u->hits.end()) rate += hit->second * w.shotsPerSecond;
+      auto hit = kills[i]->hits.find(w.tag);
+      if (hit != kills[i]->hits.end()) rate += hit->second * w.shotsPerSecond();
     }
-    if (u->health <= 0.0) continue;
     if (rate <= 0.0) return kInfinite;
-    seconds += u->health / rate;
+    seconds += left[i] / rate;
   }
   return seconds;
 }
+
+namespace {
 
 const Helicopter* bestAffordable(const std::vector<Helicopter>& fleet, long long balance) {
   const Helicopter* best = fleet.empty() ? nullptr : &fleet.front();
@@ -98,6 +167,43 @@ const Helicopter* bestAffordable(const std::vector<Helicopter>& fleet, long long
     if (h.price <= balance) best = &h;
   }
   return best;
+}
+
+// `heli` with the workshop items the dollars left after buying it pay for, in the facts'
+// order; an item its type is not offered, or one paid in gold, is passed over.
+Helicopter upgraded(const Facts& facts, ContentLibrary& library, Helicopter heli, int type,
+                    long long dollars) {
+  for (const UpgradeFacts& up : facts.upgrades) {
+    const workshop::Item* item = nullptr;
+    for (int count = 1; count <= workshop::kItems; ++count) {
+      if (workshop::item(count)->show == up.show) item = workshop::item(count);
+    }
+    const auto asset = library.find<workshopguns>(up.asset);
+    if (!item || !asset || !workshop::offered(*item, type) ||
+        item->currency != workshop::Currency::Dollars) {
+      continue;
+    }
+    const long long price = workshop::price(*item, asset->price, type);
+    if (price > dollars) continue;
+    dollars -= price;
+    heli.upgrades.push_back(up.show);
+    for (const workshop::Effect& e : workshop::effectsOf(item->line)) {
+      const int value = e.byType[type][item->level - 1];
+      if (e.change == workshop::Change::AddInt && e.group == facts.guided.magazineGroup) {
+        heli.missiles += value;
+      }
+      for (WeaponRate& w : heli.weapons) {
+        auto wf = facts.weapons.find(w.component);
+        if (wf == facts.weapons.end()) continue;
+        if (e.change == workshop::Change::AddInt && e.group == wf->second.magazineGroup) {
+          w.magazine += value;
+        } else if (e.change == workshop::Change::SetInt && e.group == wf->second.reloadGroup) {
+          w.reload = value;
+        }
+      }
+    }
+  }
+  return heli;
 }
 
 std::string figure(double v) {
@@ -149,13 +255,17 @@ DifficultyReport buildDifficulty(const std::filesystem::path& contentDir,
     row.pickups = s.pickups;
     row.levelBonus = static_cast<long long>(std::llround(s.bonusAmount * level));
     row.balance = balance;
-    const Helicopter* heli = bestAffordable(fleet, balance);
-    if (heli) {
-      row.helicopter = heli->name;
-      row.hull = heli->hull;
-      row.dps = routeDps(s, *heli, row.threats);
+    const Helicopter* bought = bestAffordable(fleet, balance);
+    if (bought) {
+      const int type = static_cast<int>(bought - fleet.data());
+      const Helicopter heli = upgraded(facts, library, *bought, type, balance - bought->price);
+      row.helicopter = heli.name;
+      for (const std::string& u : heli.upgrades) row.helicopter += " " + u;
+      // The repair vouchers put hull back once it is worn down.
+      row.hull = heli.hull * (1.0 + facts.repairVouchers * facts.repairPercent / 100.0);
+      row.dps = routeDps(facts, s, heli, row.threats);
       double health = 0.0;
-      row.workSeconds = workSeconds(s, *heli, health);
+      row.workSeconds = workSeconds(s, heli, health);
       row.firepower = row.workSeconds > 0.0 && !std::isinf(row.workSeconds)
                           ? health / row.workSeconds
                           : 0.0;
@@ -176,9 +286,37 @@ DifficultyReport buildDifficulty(const std::filesystem::path& contentDir,
   return report;
 }
 
+std::string shooterLines(const std::filesystem::path& contentDir,
+                         const std::filesystem::path& factsFile, const std::string& file,
+                         const std::string& heliName) {
+  const Facts facts = Facts::read(factsFile);
+  Registry registry;
+  registerGame(registry);
+  ContentLibrary library(registry, contentDir);
+  World world(registry);
+  std::vector<std::string> problems;
+  const std::vector<Helicopter> fleet = readFleet(facts, library, world, problems);
+  auto heli = std::find_if(fleet.begin(), fleet.end(),
+                           [&heliName](const Helicopter& h) { return h.name == heliName; });
+  if (heli == fleet.end()) throw std::runtime_error("no helicopter " + heliName);
+  const LevelSurvey s = surveyLevel(facts, library, world, file, 0);
+  std::string out;
+  char line[256];
+  for (const Shooter& sh : s.shooters) {
+    auto hit = heli->hullHits.find(sh.projectileTag);
+    std::snprintf(line, sizeof line,
+                  "{\"class\": \"%s\", \"x\": %.2f, \"z\": %.2f, \"reach\": %.2f, "
+                  "\"interval\": %.3f, \"tag\": \"%s\", \"hit\": %.2f}\n",
+                  sh.className.c_str(), sh.position.x, sh.position.z, sh.reach, sh.interval,
+                  sh.projectileTag.c_str(), hit == heli->hullHits.end() ? 0.0 : hit->second);
+    out += line;
+  }
+  return out;
+}
+
 std::string formatTable(const std::vector<DifficultyRow>& rows) {
   std::string out =
-      "| level | map | mission | kills | enemies | enemy HP | DPS near route | pickups | "
+      "| level | map | mission | kills | enemies | enemy HP | DPS at worst point | pickups | "
       "level bonus | dollars | helicopter (hull, firepower) | hull s | work s |\n"
       "|---|---|---|---|---|---|---|---|---|---|---|---|---|\n";
   for (const DifficultyRow& r : rows) {

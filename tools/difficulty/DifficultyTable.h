@@ -39,6 +39,28 @@ struct DifficultyReport {
 DifficultyReport buildDifficulty(const std::filesystem::path& contentDir,
                                  const std::filesystem::path& factsFile, int lastLevel = 30);
 
+// Every shooter of a scene `file` that fires at the player, as JSON lines (class, position,
+// reach, interval, projectile tag and what one hit costs the helicopter `heli`), for the
+// crossings that measure how much of the enemy's fire lands.
+std::string shooterLines(const std::filesystem::path& contentDir,
+                         const std::filesystem::path& factsFile, const std::string& file,
+                         const std::string& heli);
+
+struct Facts;
+struct LevelSurvey;
+struct Helicopter;
+
+// The hull points a second that land at the route's worst point: the route walked in short
+// steps, each counting the shooters that reach it, less those whose placement the player has
+// already shot down; each shooter's share of hits from the facts. `threats` gets a line for
+// each shooter counted there.
+double routeDps(const Facts& facts, const LevelSurvey& survey, const Helicopter& heli,
+                std::vector<std::string>& threats);
+// Seconds of firing the helicopter needs for the cheapest kill set, the guided missiles spent
+// first on the toughest of it; `health` gets the set's hit points. Infinite when nothing the
+// helicopter fires hurts one of the kills.
+double workSeconds(const LevelSurvey& survey, const Helicopter& heli, double& health);
+
 // The Markdown table, header included, one line per row.
 std::string formatTable(const std::vector<DifficultyRow>& rows);
 

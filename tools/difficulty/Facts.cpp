@@ -73,9 +73,29 @@ Facts Facts::read(const std::filesystem::path& file) {
   for (const auto& [tag, j] : hull.items()) {
     if (j.is_object()) f.hullHits[tag] = HullHit{text(j, "field"), number(j, "factor", 1.0)};
   }
+  for (const auto& [tag, share] : section(root, "accuracy", name).items()) {
+    if (share.is_number()) f.accuracy[tag] = share.get<double>();
+  }
+  const Json& repair = section(root, "repair", name);
+  f.repairVouchers = number(repair, "vouchers");
+  f.repairPercent = number(repair, "percent");
+  const Json& guided = section(root, "guided", name);
+  f.guided = GuidedFacts{text(guided, "component"), text(guided, "data"), text(guided, "tag"),
+                         static_cast<int>(number(guided, "magazineGroup", -1))};
+  if (auto ups = root.find("upgrades"); ups != root.end() && ups->is_array()) {
+    for (const Json& u : *ups) {
+      if (u.is_array() && u.size() == 2 && u[0].is_string() && u[1].is_string()) {
+        f.upgrades.push_back(UpgradeFacts{u[0].get<std::string>(), u[1].get<std::string>()});
+      } else {
+        throw std::runtime_error(name + ": an upgrade is [show operation, item asset]");
+      }
+    }
+  }
   for (const auto& [cls, j] : section(root, "playerWeapons", name).items()) {
     f.weapons[cls] = WeaponFacts{text(j, "interval"), text(j, "data"), text(j, "tag"),
-                                 number(j, "seconds")};
+                                 number(j, "seconds"),
+                                 static_cast<int>(number(j, "magazineGroup", -1)),
+                                 static_cast<int>(number(j, "reloadGroup", -1))};
   }
   for (const auto& [cls, j] : section(root, "spawners", name).items()) {
     f.spawners[cls] = SpawnerFacts{text(j, "templates"), text(j, "waves"), text(j, "count")};

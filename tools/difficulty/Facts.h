@@ -30,6 +30,19 @@ struct HullHit {
 struct WeaponFacts {
   std::string interval, data, tag;
   double seconds = 0.0;  // a fixed cadence when there is no interval field
+  int magazineGroup = -1, reloadGroup = -1;  // the upgrade table's groups it reads
+};
+
+// The guided missiles a helicopter carries: the launcher, its data field and the tag its
+// warhead charges a target.
+struct GuidedFacts {
+  std::string component, data, tag;
+  int magazineGroup = -1;  // the upgrade table's group of its missiles per load
+};
+
+// A workshop item: its show operation and the asset that holds its price.
+struct UpgradeFacts {
+  std::string show, asset;
 };
 
 struct SpawnerFacts {
@@ -46,6 +59,11 @@ struct Facts {
   std::string shooterTargetField, playerTag;
   std::string hullComponent;
   std::map<std::string, HullHit> hullHits;  // enemy projectile tag -> hull cost
+  std::map<std::string, double> accuracy;   // enemy projectile tag -> share of shots that hit
+  double repairVouchers = 0.0;              // repairs spent in a mission
+  double repairPercent = 0.0;               // of the hull, each
+  GuidedFacts guided;
+  std::vector<UpgradeFacts> upgrades;       // workshop items, in the order bought
   std::map<std::string, WeaponFacts> weapons;
   std::map<std::string, SpawnerFacts> spawners;
   std::map<std::string, RouteFacts> routes;

@@ -25,6 +25,14 @@ const B_R_Sobject* weaponData(Component& c, const std::string& field) {
   return static_cast<AssetRef<B_R_Sobject>*>(f->in(c))->get();
 }
 
+const Messile_Sobject* missileData(Component& c, const std::string& field) {
+  const FieldInfo* f = c.componentClass()->field(field);
+  if (!f || f->type->kind != FieldKind::Asset || f->type->target != typeid(Messile_Sobject)) {
+    return nullptr;
+  }
+  return static_cast<AssetRef<Messile_Sobject>*>(f->in(c))->get();
+}
+
 void readWeapons(const Facts& facts, Entity& e, Helicopter& heli) {
   for (const auto& c : e.components()) {
     auto it = facts.weapons.find(c->componentClass()->name());
@@ -34,9 +42,14 @@ void readWeapons(const Facts& facts, Entity& e, Helicopter& heli) {
           wf.interval.empty() ? wf.seconds : numberField(*c, wf.interval).value_or(0.0);
       const B_R_Sobject* data = weaponData(*c, wf.data);
       if (data && data->Megsize > 0 && interval > 0.0) {
-        const double magazine = data->Megsize;
-        heli.weapons.push_back(
-            {wf.tag, magazine / (magazine * interval + std::max(0.0f, data->Reload_time))});
+        heli.weapons.push_back({wf.tag, it->first, static_cast<double>(data->Megsize), interval,
+                                std::max(0.0, static_cast<double>(data->Reload_time))});
+      }
+    }
+    if (c->componentClass()->name() == facts.guided.component) {
+      if (const Messile_Sobject* data = missileData(*c, facts.guided.data)) {
+        heli.missiles += data->Megsize;
+        heli.missileTag = facts.guided.tag;
       }
     }
     if (c->componentClass()->name() == facts.hullComponent) {

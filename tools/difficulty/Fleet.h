@@ -15,7 +15,14 @@ class World;
 
 struct WeaponRate {
   std::string tag;          // what a target's hit table charges per shot
-  double shotsPerSecond = 0.0;  // over magazines and reloads
+  std::string component;    // the weapon's class, which says which upgrades it takes
+  double magazine = 0.0;
+  double interval = 0.0;    // seconds between shots
+  double reload = 0.0;      // seconds to refill the magazine
+  // Over magazines and reloads.
+  double shotsPerSecond() const {
+    return magazine > 0.0 && interval > 0.0 ? magazine / (magazine * interval + reload) : 0.0;
+  }
 };
 
 struct Helicopter {
@@ -24,6 +31,9 @@ struct Helicopter {
   double hull = 0.0;
   std::map<std::string, double> hullHits;  // enemy projectile tag -> hull points
   std::vector<WeaponRate> weapons;
+  int missiles = 0;         // guided missiles per mission
+  std::string missileTag;   // what a target's hit table charges per missile
+  std::vector<std::string> upgrades;  // workshop items bought for it
 };
 
 // In store order. Problems (a missing template or data) are added to `problems`.

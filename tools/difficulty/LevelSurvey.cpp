@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 #include <limits>
+#include <map>
 #include <set>
 
 #include <nlohmann/json.hpp>
@@ -80,7 +81,8 @@ bool readUnit(const Facts& facts, const HealthFacts& hf, Component& c, Unit& uni
   return true;
 }
 
-void readShooter(const Facts& facts, const ShooterFacts& sf, Component& c, LevelSurvey& out) {
+void readShooter(const Facts& facts, const ShooterFacts& sf, Component& c, int owner,
+                 LevelSurvey& out) {
   // A friend's gun, aimed at the enemy, costs the player nothing.
   const std::string_view aimsAt = stringField(c, facts.shooterTargetField);
   if (!aimsAt.empty() && aimsAt != facts.playerTag) return;
@@ -100,6 +102,7 @@ void readShooter(const Facts& facts, const ShooterFacts& sf, Component& c, Level
     return;
   }
   s.projectileTag = shot->tag();
+  s.owner = owner;
   if (s.interval <= 0.0) {
     out.problems.push_back(c.entity().name() + ": " + s.className + " fires with no interval");
     return;
@@ -178,9 +181,16 @@ LevelSurvey surveyLevel(const Facts& facts, ContentLibrary& library, World& worl
   std::vector<Entity*> all;
   world.allEntities(all);
   std::vector<Entity*> placed;
+  std::map<const Entity*, int> owners;  // placement roots, numbered as met
   for (Entity* e : all) {
-    if (!isPrototype(*e)) placed.push_back(e);
+    if (isPrototype(*e)) continue;
+    placed.push_back(e);
+    owners.emplace(&rootOf(*e), static_cast<int>(owners.size()));
   }
+  auto ownerOf = [&owners](const Entity& e) {
+    auto it = owners.find(&rootOf(e));
+    return it == owners.end() ? -1 : it->second;
+  };
 
   // Spawners first: what they copy is counted once per copy, not where it waits hidden.
   std::set<const Entity*> spawned;
@@ -219,6 +229,7 @@ LevelSurvey surveyLevel(const Facts& facts, ContentLibrary& library, World& worl
       if (auto h = facts.health.find(cls); h != facts.health.end() && !under(*e, spawned)) {
         Unit u;
         if (readUnit(facts, h->second, c, u)) {
+          u.owner = ownerOf(*e);
           out.units.push_back(u);
         } else if (!h->second.supply.empty() &&
                    numberField(c, h->second.supply).value_or(0.0) != 0.0) {
@@ -226,7 +237,7 @@ LevelSurvey surveyLevel(const Facts& facts, ContentLibrary& library, World& worl
         }
       }
       if (auto s = facts.shooters.find(cls); s != facts.shooters.end()) {
-        readShooter(facts, s->second, c, out);
+        readShooter(facts, s->second, c, ownerOf(*e), out);
       }
       if (cls == facts.pickup) ++out.pickups;
       if (cls == facts.playerStart) out.start = e->transform().position();

@@ -22,6 +22,7 @@ struct Unit {
   double bonus = 0.0;
   bool countsKill = true;  // its death counts toward the kill target
   Vec3 position{};
+  int owner = -1;  // the placement it belongs to; its shooters go quiet when it dies
   std::map<std::string, double> hits;  // player shot tag -> health it costs
 };
 
@@ -31,6 +32,7 @@ struct Shooter {
   double reach = 0.0;
   double interval = 0.0;
   std::string projectileTag;
+  int owner = -1;  // the placement it belongs to
 };
 
 struct LevelSurvey {

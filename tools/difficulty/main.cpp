@@ -3,6 +3,7 @@
 //   difficulty [--content DIR] --write FILE     rewrites the table between FILE's markers
 //   difficulty [--content DIR] --check FILE     exits 1 when FILE's table is not the content's
 //   difficulty [--content DIR] --explain N      what makes up level N's figures
+//   difficulty --shooters FILE --heli NAME      the shooters of a scene file, as JSON lines
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -16,7 +17,8 @@ namespace {
 
 int usage() {
   std::fprintf(stderr,
-               "usage: difficulty [--content DIR] [--facts FILE] [--write FILE | --check FILE | --explain LEVEL]\n");
+               "usage: difficulty [--content DIR] [--facts FILE] [--write FILE | --check FILE | --explain LEVEL |\n"
+               "                  --shooters SCENE_FILE [--heli NAME]]\n");
   return 2;
 }
 
@@ -34,7 +36,7 @@ bool readAll(const std::string& path, std::string& text) {
 int main(int argc, char** argv) {
   std::string content = RS_DIFFICULTY_CONTENT_DIR;
   std::string facts = RS_DIFFICULTY_FACTS;
-  std::string write, check;
+  std::string write, check, shooters, heli = "Cobra";
   int explain = 0;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
@@ -47,6 +49,10 @@ int main(int argc, char** argv) {
       write = argv[++i];
     } else if (arg == "--check") {
       check = argv[++i];
+    } else if (arg == "--shooters") {
+      shooters = argv[++i];
+    } else if (arg == "--heli") {
+      heli = argv[++i];
     } else if (arg == "--explain") {
       explain = std::atoi(argv[++i]);
     } else {
@@ -55,6 +61,10 @@ int main(int argc, char** argv) {
   }
   if (!write.empty() && !check.empty()) return usage();
   try {
+    if (!shooters.empty()) {
+      std::fputs(rs::shooterLines(content, facts, shooters, heli).c_str(), stdout);
+      return 0;
+    }
     const rs::DifficultyReport report = rs::buildDifficulty(content, facts);
     for (const std::string& p : report.problems) std::fprintf(stderr, "difficulty: %s\n", p.c_str());
     if (explain > 0) {
