@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "ShippedSession.h"
+
 #include <algorithm>
 #include <memory>
 
@@ -24,41 +26,16 @@
 namespace rs {
 namespace {
 
-class ShippedAircraftTest : public ::testing::Test {
+class ShippedAircraftTest : public test::ShippedSession {
  protected:
-  ShippedAircraftTest() {
-    SessionSetup setup;
-    setup.headless = true;
-    setup.contentDir = RS_CONTENT_DIR;
-    setup.heli = 5;
-    session = std::make_unique<GameSession>(setup);
-  }
-  ~ShippedAircraftTest() override {
-    session.reset();
-    // Class-wide state outlives a session: leave none behind for the next test.
-    Dbonus_Acast::instance = nullptr;
-    Dbonus_Acast::resetHandOver();
-    MissionSettings::instance = nullptr;
-    Enemy_Effects::instance = nullptr;
-    EffectCopies::instance = nullptr;
-    Explosion_destroy::count = 0;
-  }
-
   // The range's turrets wear the waiting helicopter down: its hull is kept whole, so the
   // mission (and the clock) runs on.
   void seconds(float s) {
     for (int i = 0; i < static_cast<int>(s * 60.0f); ++i) {
       if (HeleHitEffects* hull = HeleHitEffects::instance.get()) hull->Maxhealth = hull->Maxdata;
-      session->frame().run(1.0 / 60.0);
+      frames(1);
     }
   }
-  Entity& named(const char* name) {
-    Entity* e = session->world().find(name);
-    EXPECT_NE(e, nullptr) << name;
-    return *e;
-  }
-
-  std::unique_ptr<GameSession> session;
 };
 
 TEST_F(ShippedAircraftTest, CarrierJetSitsStillThenRunsUpTheDeckAndFliesOff) {

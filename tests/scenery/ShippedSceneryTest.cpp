@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "ShippedSession.h"
+
 #include <memory>
 
 #include "app/GameSession.h"
@@ -29,34 +31,9 @@
 namespace rs {
 namespace {
 
-class ShippedSceneryTest : public ::testing::Test {
+class ShippedSceneryTest : public test::ShippedSession {
  protected:
-  ShippedSceneryTest() {
-    SessionSetup setup;
-    setup.headless = true;
-    setup.contentDir = RS_CONTENT_DIR;
-    setup.heli = 5;
-    session = std::make_unique<GameSession>(setup);
-  }
-  ~ShippedSceneryTest() override {
-    session.reset();
-    Dbonus_Acast::instance = nullptr;
-    Dbonus_Acast::resetHandOver();
-    MissionSettings::instance = nullptr;
-    Enemy_Effects::instance = nullptr;
-    EffectCopies::instance = nullptr;
-    Explosion_destroy::count = 0;
-  }
-  void seconds(float s) {
-    for (int i = 0; i < static_cast<int>(s * 60.0f); ++i) session->frame().run(1.0 / 60.0);
-  }
-  Entity& named(const char* name) {
-    Entity* e = session->world().find(name);
-    EXPECT_NE(e, nullptr) << name;
-    return *e;
-  }
-
-  std::unique_ptr<GameSession> session;
+  void seconds(float s) { frames(static_cast<int>(s * 60.0f)); }
 };
 
 TEST_F(ShippedSceneryTest, TheNightShoreWashesShadowsSweepsAndBurns) {

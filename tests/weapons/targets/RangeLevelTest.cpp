@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "ShippedSession.h"
+
 #include <cmath>
 #include <string>
 
@@ -22,25 +24,8 @@
 namespace rs {
 namespace {
 
-class RangeLevelTest : public ::testing::Test {
+class RangeLevelTest : public test::ShippedSession {
  protected:
-  RangeLevelTest() {
-    Explosion_destroy::count = 0;
-    SessionSetup setup;
-    setup.headless = true;
-    setup.contentDir = RS_CONTENT_DIR;
-    setup.heli = 5;
-    session = std::make_unique<GameSession>(setup);
-  }
-  ~RangeLevelTest() override {
-    session.reset();
-    Explosion_destroy::count = 0;
-    Dbonus_Acast::resetHandOver();
-  }
-
-  void frames(int n) {
-    for (int i = 0; i < n; ++i) session->frame().run(1.0 / 60.0);
-  }
   void seconds(float s) { frames(static_cast<int>(s * 60.0f)); }
 
   // Shots tagged `tag` into the trigger of `target`, one physics step each.
@@ -87,8 +72,6 @@ class RangeLevelTest : public ::testing::Test {
     }
     return count;
   }
-
-  std::unique_ptr<GameSession> session;
 };
 
 TEST_F(RangeLevelTest, TargetsDieWithTheirWrecksEffectsAndPickups) {
