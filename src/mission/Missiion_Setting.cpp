@@ -118,9 +118,7 @@ void Missiion_Setting::onTriggerEnter(Collider& other) {
 void Missiion_Setting::holdEscortThere() {
   Entity* unit = OtherGameplayer.get();
   if (!unit) return;
-  for (const auto& c : unit->components()) {
-    if (auto* mover = dynamic_cast<PatrolMoveController*>(c.get())) mover->setEnabled(false);
-  }
+  if (auto* mover = unit->getComponent<PatrolMoveController>()) mover->setEnabled(false);
 }
 
 void Missiion_Setting::win() {
