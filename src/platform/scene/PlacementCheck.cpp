@@ -89,6 +89,12 @@ std::optional<Box> worldBox(const Collider& c) {
   return std::nullopt;
 }
 
+// A water surface: what the map's sea draws.
+bool isSea(const Component& c) {
+  const auto* d = dynamic_cast<const Drawable*>(&c);
+  return d && d->kind() == DrawableKind::Water;
+}
+
 // The terrain and the sea: the entity holding the ground surface, a terrain collider or a
 // water surface.
 bool isGroundOrSea(const Entity& e, const GroundSurface* surface) {
@@ -96,9 +102,7 @@ bool isGroundOrSea(const Entity& e, const GroundSurface* surface) {
     if (!c->alive()) continue;
     if (surface && dynamic_cast<const GroundSurface*>(c.get()) == surface) return true;
     if (dynamic_cast<const TerrainCollider*>(c.get())) return true;
-    if (const auto* d = dynamic_cast<const Drawable*>(c.get()); d && d->kind() == DrawableKind::Water) {
-      return true;
-    }
+    if (isSea(*c)) return true;
   }
   return false;
 }
@@ -116,8 +120,7 @@ void addGroundTags(const Entity& e, const GroundSurface* surface, std::vector<st
 std::optional<float> seaLevel(const std::vector<Entity*>& mapRoots) {
   for (const Entity* root : mapRoots) {
     for (const auto& c : root->components()) {
-      const auto* d = dynamic_cast<const Drawable*>(c.get());
-      if (d && c->alive() && d->kind() == DrawableKind::Water) return root->transform().position().y;
+      if (c->alive() && isSea(*c)) return root->transform().position().y;
     }
   }
   return std::nullopt;
