@@ -28,8 +28,7 @@ void flatFrame(const Transform& t, Vec3& forward, Vec3& right, float& yawDegrees
 }  // namespace
 
 bool Buoyancy::findWater() {
-  if (!water_) water_ = world().findObjectOfType<Water>();
-  return static_cast<bool>(water_);
+  return sea_.get(world()) != nullptr;
 }
 
 bool Buoyancy::sinking() const {
@@ -38,7 +37,7 @@ bool Buoyancy::sinking() const {
 }
 
 void Buoyancy::surfacePose(float& height, float& pitch, float& roll) const {
-  const Water* water = water_.get();
+  const Water* water = sea_.current();
   const Transform& t = transform();
   const Vec3 at = t.position();
   if (!water) {

@@ -6,11 +6,11 @@
 // of the same entity runs, the wreck goes down and buoyancy lets go of it.
 
 #include "platform/core/Component.h"
+#include "scenery/SurfaceProbe.h"
 #include "platform/math/Math.h"
 
 namespace rs {
 
-class Water;
 
 class Buoyancy : public Component {
  public:
@@ -35,7 +35,7 @@ class Buoyancy : public Component {
   bool findWater();
   bool sinking() const;
 
-  Ref<Water> water_;
+  SeaLookup sea_;
   float height_ = 0.0f;
   float pitch_ = 0.0f;
   float roll_ = 0.0f;

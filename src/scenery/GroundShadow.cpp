@@ -24,10 +24,9 @@ void GroundShadow::update() {
   ShadowDisc* shadow = shadow_.get();
   if (!shadow) return;
   if (frame_++ % std::max(1, probeEvery) != 0) return;
-  if (!water_) water_ = world().findObjectOfType<Water>();
   SurfaceHit hit;
   const Vec3 from = transform().position() + axis::up * lift;
-  shown_ = probeSurface(world(), water_.get(), from, maxHeight + lift, hit, &entity());
+  shown_ = probeSurface(world(), sea_.get(world()), from, maxHeight + lift, hit, &entity());
   if (!shown_) {
     shadow->opacity = 0.0f;
     return;

@@ -4,11 +4,11 @@
 // the owner flies, and gone above `maxHeight`.
 
 #include "platform/core/Component.h"
+#include "scenery/SurfaceProbe.h"
 
 namespace rs {
 
 class ShadowDisc;
-class Water;
 
 class GroundShadow : public Component {
  public:
@@ -27,7 +27,7 @@ class GroundShadow : public Component {
 
  private:
   Ref<ShadowDisc> shadow_;
-  Ref<Water> water_;
+  SeaLookup sea_;
   int frame_ = 0;
   bool shown_ = false;
 };

@@ -59,12 +59,11 @@ void RotorWash::emit(Emitter& emitter, const Vec3& centre, float dt) {
 }
 
 void RotorWash::update() {
-  if (!water_) water_ = world().findObjectOfType<Water>();
   const float dt = time().deltaTime();
   kind_ = WashKind::None;
   strength_ = 0.0f;
   SurfaceHit hit;
-  if (!probeSurface(world(), water_.get(), transform().position(), height, hit)) return;
+  if (!probeSurface(world(), sea_.get(world()), transform().position(), height, hit)) return;
   const float share = 1.0f - hit.height / height;
   if (share <= 0.0f) return;
   if (hit.water) {

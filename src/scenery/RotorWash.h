@@ -7,12 +7,12 @@
 
 #include "platform/core/Color.h"
 #include "platform/core/Component.h"
+#include "scenery/SurfaceProbe.h"
 #include "platform/math/Math.h"
 
 namespace rs {
 
 class ParticleSystem;
-class Water;
 
 enum class WashKind : int { None, Spray, Dust };
 
@@ -46,7 +46,7 @@ class RotorWash : public Component {
 
   Emitter spray_;
   Emitter dust_;
-  Ref<Water> water_;
+  SeaLookup sea_;
   WashKind kind_ = WashKind::None;
   float strength_ = 0.0f;
   Color dustColor_{0.8f, 0.7f, 0.5f, 1.0f};

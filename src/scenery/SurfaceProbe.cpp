@@ -10,6 +10,16 @@
 
 namespace rs {
 
+Water* SeaLookup::get(World& world) {
+  if (Water* water = water_.get()) return water;
+  const std::int64_t frame = world.time().frameCount();
+  if (frame < nextLookFrame_) return nullptr;
+  constexpr std::int64_t kLookEvery = 60;
+  nextLookFrame_ = frame + kLookEvery;
+  water_ = world.findObjectOfType<Water>();
+  return water_.get();
+}
+
 bool probeSurface(World& world, const Water* water, const Vec3& from, float reach,
                   SurfaceHit& out, const Entity* own) {
   if (reach <= 0.0f) return false;

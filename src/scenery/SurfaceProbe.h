@@ -2,13 +2,28 @@
 // What lies under a point: the scenery a ray straight down meets (terrain, buildings, decks)
 // or the sea's waves, whichever is higher. Shared by the rotor wash and the ground shadows.
 
+#include <cstdint>
+
+#include "platform/core/Ref.h"
 #include "platform/math/Math.h"
+#include "platform/render/Water.h"
 
 namespace rs {
 
 class Entity;
-class Water;
 class World;
+
+// The map's sea. While there is none (a desert, the snow) it is looked for again only once a
+// second: a look walks every component of the scene, too dear for every unit every frame.
+class SeaLookup {
+ public:
+  Water* get(World& world);
+  Water* current() const { return water_.get(); }  // as last looked up
+
+ private:
+  Ref<Water> water_;
+  std::int64_t nextLookFrame_ = 0;
+};
 
 struct SurfaceHit {
   Vec3 point{0.0f};
