@@ -1,6 +1,6 @@
 # `cpack` in a build folder makes the Debian package of what `cmake --install` lays out,
-# installed under /usr. The libraries it needs come from dpkg-shlibdeps; the font the game
-# draws its text with is a file of its own package, so it is named here.
+# installed under /usr. The libraries it links come from dpkg-shlibdeps; the font the game
+# draws its text with and the GL it opens at run time are named here.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME rotorstrike)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
@@ -19,6 +19,8 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)  # rotorstrike_<version>_<arch>.deb
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-dejavu-core)
+# The game reaches OpenGL through libepoxy, which opens libGL at run time where
+# dpkg-shlibdeps cannot see it; libgl1 brings Mesa's drivers along.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, libgl1")
 
 include(CPack)
