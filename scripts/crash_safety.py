@@ -85,8 +85,10 @@ class Game:
 
     def play_args(self, data):
         if self.play == "bot":
-            return [self.exe, "--headless", "--bot", "--scene", "Level1", "--heli", "5",
-                    "--frames", self.frames, "--seed", "1", "--data-dir", str(data)]
+            # Level 1 on, in the Bomer; it goes on to the next level after each win.
+            return [self.exe, "--headless", "--bot", "--scene", "Level1", "--heli", "4",
+                    "--frames", self.frames, "--dt", DT, "--seed", "1", "--data-dir",
+                    str(data)]
         return [self.exe, "--headless", "--scene", "Level1", "--heli", "2", "--frames",
                 self.frames, "--dt", DT, "--seed", "1", "--data-dir", str(data), "--input",
                 str(self.script)]
@@ -183,7 +185,8 @@ def main():
                 proc.send_signal(signal.SIGKILL)
                 proc.wait()
         text = errors_path.read_text(errors="replace")
-        if proc.returncode != -signal.SIGKILL:
+        killed = proc.returncode == -signal.SIGKILL
+        if not killed:
             if proc.returncode != 0:
                 failures.append(f"run {kills + early + 1}: the game stopped with status "
                                 f"{proc.returncode} before the kill:\n{text}")
@@ -225,10 +228,11 @@ def main():
             lost += 1
         elif verdict == "half-written":
             half += 1
+        what = f"kill {kills:4d}" if killed else "run ended "
         if verdict != "ok":
-            failures.append(f"kill {kills} at {delay * 1000:.0f} ms: {verdict}: {detail}")
+            failures.append(f"{what} at {delay * 1000:.0f} ms: {verdict}: {detail}")
         if args.verbose:
-            print(f"kill {kills:4d} at {delay * 1000:7.1f} ms: {len(announced):3d} saves, "
+            print(f"{what} at {delay * 1000:7.1f} ms: {len(announced):3d} saves, "
                   f"{verdict}: {detail}", flush=True)
         if found is not None:
             state = found
