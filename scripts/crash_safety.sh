@@ -6,7 +6,7 @@
 # loss or damage; the seed it prints replays the same kill moments.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-if [[ " $* " != *" --exe "* ]]; then
+if [[ " $* " != *" --exe"[=\ ]* ]]; then
   cmake -S "$root" -B "$root/build/release" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
   cmake --build "$root/build/release" --target rotorstrike >/dev/null
 fi
