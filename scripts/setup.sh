@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev librecast-dev
   clang libclang-rt-14-dev clang-tidy
   xvfb xauth libgl1-mesa-dri libegl1 libgl1
+  python3
 )
 
 missing=()

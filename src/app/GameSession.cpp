@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
+#include <system_error>
 
 #include "app/Game.h"
 #include "app/demo/DemoScenes.h"
@@ -41,6 +42,15 @@ std::optional<int> sceneIndexOf(const std::string& text) {
 
 std::filesystem::path defaultContentDir() {
   if (const char* env = std::getenv("ROTORSTRIKE_CONTENT"); env && *env) return env;
+  // An installed game (bin/rotorstrike beside share/rotorstrike/content) uses its own copy,
+  // wherever the prefix is; a game run from its build tree finds none there.
+  std::error_code ec;
+  const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (!ec) {
+    const std::filesystem::path installed =
+        exe.parent_path().parent_path() / "share" / "rotorstrike" / "content";
+    if (std::filesystem::is_regular_file(installed / kSceneListFile, ec)) return installed;
+  }
   return ROTORSTRIKE_CONTENT_DIR;
 }
 

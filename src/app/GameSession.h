@@ -93,7 +93,8 @@ class GameSession {
   std::unique_ptr<ScriptedInput> script_;
 };
 
-// The game's own content folder: $ROTORSTRIKE_CONTENT when set, else the one it was built with.
+// The game's own content folder: $ROTORSTRIKE_CONTENT when set, else the installed one beside
+// the executable (../share/rotorstrike/content), else the one it was built with.
 std::filesystem::path defaultContentDir();
 
 }  // namespace rs

@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "app/SaveNotice.h"
 #include "economy/CurrencyController.h"
 #include "economy/PrefKeys.h"
 #include "platform/prefs/BalanceKey.h"
@@ -55,9 +56,19 @@ PlayerData::PlayerData(const std::optional<std::filesystem::path>& dataDir,
         *memory_, BalanceKey::fromBytes(std::array<unsigned char, BalanceKey::kSize>{}), report);
   }
   binding_ = std::make_unique<Binding>(*balances_);
+  if (disk_) {
+    saveNotice_ = std::make_unique<SaveNotice>();
+    disk_->setCommitListener([this] { saveNotice_->committed(); });
+  }
 }
 
-PlayerData::~PlayerData() = default;
+PlayerData::~PlayerData() {
+  if (!disk_) return;
+  // The last save runs while the ledger can still read what it saved; the store's own
+  // closing save then finds nothing left to tell.
+  disk_->flush();
+  disk_->setCommitListener({});
+}
 
 Preferences& PlayerData::prefs() {
   if (disk_) return *disk_;

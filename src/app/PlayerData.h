@@ -16,6 +16,7 @@ class Preferences;
 class SqlitePreferences;
 class MemoryPreferences;
 class EncryptedPreferences;
+class SaveNotice;
 
 class PlayerData {
  public:
@@ -40,6 +41,7 @@ class PlayerData {
   std::unique_ptr<EncryptedPreferences> balances_;
   struct Binding;
   std::unique_ptr<Binding> binding_;
+  std::unique_ptr<SaveNotice> saveNotice_;  // with a store on disk
 };
 
 }  // namespace rs

@@ -273,6 +273,7 @@ bool SqlitePreferences::flush() {
     lastError_.clear();
     report_("preferences saved again to " + dbPath_.string());
   }
+  if (onCommitted_) onCommitted_();
   return true;
 }
 

@@ -13,6 +13,7 @@
 //   every frame: prefs.tick(unscaledDeltaSeconds);
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -46,6 +47,10 @@ class SqlitePreferences final : public TablePreferences {
   // Saves pending writes once kAutoFlushSeconds of real time have passed since the last save.
   void tick(float unscaledSeconds);
 
+  // Called after every flush whose transaction reached the file, once the commit returned:
+  // at that moment everything in memory is on disk. Not called for a failed flush.
+  void setCommitListener(std::function<void()> listener) { onCommitted_ = std::move(listener); }
+
   const std::filesystem::path& databasePath() const { return dbPath_; }
   // The message of the last failed flush; empty once a flush succeeded.
   const std::string& lastError() const { return lastError_; }
@@ -78,6 +83,7 @@ class SqlitePreferences final : public TablePreferences {
   Statement upsert_;
   Statement remove_;
   std::string lastError_;
+  std::function<void()> onCommitted_;
   float sinceFlush_ = 0.0f;
 };
 

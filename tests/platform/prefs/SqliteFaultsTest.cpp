@@ -196,15 +196,17 @@ TEST_F(SqliteFaultsTest, WritesKeptFromAFailedFlushAreSavedWhenTheDiskRecovers) 
     int code = 0;
     {
       SqlitePreferences p(dir.path(), [&](std::string_view m) { seen.emplace_back(m); });
+      int commitsHeard = 0;  // a failed save must not pass for a saved one
+      p.setCommitListener([&] { ++commitsHeard; });
       signal(SIGXFSZ, SIG_IGN);
       rlimit limit{64 * 1024, RLIM_INFINITY};
       setrlimit(RLIMIT_FSIZE, &limit);
       p.setInt("Doller", 30500);
       p.setString("big", std::string(1 << 20, 'z'));
-      if (p.flush()) code |= 1;
+      if (p.flush() || commitsHeard != 0) code |= 1;
       limit.rlim_cur = RLIM_INFINITY;
       setrlimit(RLIMIT_FSIZE, &limit);
-      if (!p.flush()) code |= 2;
+      if (!p.flush() || commitsHeard != 1) code |= 2;
       if (p.hasPendingChanges() || !p.lastError().empty()) code |= 4;
       if (seen.size() != 2 || seen[1].find("saved again") == std::string::npos) code |= 8;
     }

@@ -81,6 +81,22 @@ TEST_F(SqlitePreferencesTest, TickSavesPendingWritesEveryFewSeconds) {
   EXPECT_FALSE(p->hasPendingChanges());
 }
 
+TEST_F(SqlitePreferencesTest, CommitListenerHearsOfEachSaveAfterItReachedTheFile) {
+  auto p = open();
+  std::vector<int> rowsSeen;  // what another reader of the file saw when the listener ran
+  p->setCommitListener([&] { rowsSeen.push_back(committedRows()); });
+  p->setInt("Doller", 31160);
+  p->setInt("isFinished1", 1);
+  ASSERT_TRUE(p->flush());
+  EXPECT_EQ(rowsSeen, std::vector<int>{2});
+  ASSERT_TRUE(p->flush());  // nothing pending: no save, nothing to hear
+  p->tick(SqlitePreferences::kAutoFlushSeconds);
+  EXPECT_EQ(rowsSeen, std::vector<int>{2});
+  p->setInt("sound", 1);
+  p->tick(SqlitePreferences::kAutoFlushSeconds);
+  EXPECT_EQ(rowsSeen, (std::vector<int>{2, 3}));
+}
+
 TEST_F(SqlitePreferencesTest, DeletedThenRewrittenKeyKeepsTheNewValue) {
   {
     auto p = open();
