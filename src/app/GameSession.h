@@ -67,6 +67,8 @@ class GameSession {
 
   // Plays scripted input from the next frame on, after the backends already there.
   void play(InputScript script);
+  // The script play() gave, if any.
+  ScriptedInput* scriptedInput() { return script_.get(); }
   // Starts in a scene given by index or name (a content scene, or one built in code).
   StartResult start(const std::string& scene);
   // Every load so far that could not read its scene.
