@@ -38,6 +38,8 @@ struct SessionSetup {
   std::optional<int> heli;    // the hangar's choice, until the main menu makes it
   std::optional<int> scheme;  // stored as the control-scheme preference
   std::optional<float> tiltSensitivity;  // stored as the emulated tilt's preference
+  // Loads read at once, so a window's run takes the frames a headless replay of it takes.
+  bool loadsAtOnce = false;
 };
 
 // How starting in a scene went: status 0, 2 for a scene the list does not have (a bad

@@ -50,6 +50,7 @@ SessionSetup sessionSetupFrom(const Options& options) {
   setup.heli = options.heli;
   setup.scheme = options.scheme;
   setup.tiltSensitivity = options.tiltSensitivity;
+  setup.loadsAtOnce = options.record.has_value();
   return setup;
 }
 
