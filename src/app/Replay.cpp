@@ -9,6 +9,7 @@
 #include "platform/input/InputRecorder.h"
 #include "platform/input/InputScript.h"
 #include "platform/input/ScriptedInput.h"
+#include "player/HeliChoice.h"
 
 namespace rs {
 
@@ -25,6 +26,10 @@ std::string recordingMismatch(const InputScript& script, const std::string& file
   const std::optional<RecordingHeader>& rec = script.recording();
   if (!rec) return {};
   const std::string head = "cannot replay '" + file + "': it was recorded with ";
+  if (rec->heli && helicopterType(*rec->heli) == 0) {
+    return "cannot replay '" + file + "': its header's \"heli\" " + std::to_string(*rec->heli) +
+           " is not a helicopter code from 2 to 8";
+  }
   if (rec->version != kGameVersion) {
     return head + "version " + rec->version + ", this is version " + kGameVersion;
   }
