@@ -77,7 +77,7 @@ void noteCutRecording(GameSession& session, const Options& options) {
   if (!script || !script->script().truncated()) return;
   const auto& events = script->script().events();
   const double last = events.empty() ? 0.0 : events.back().at;
-  session.world().log().write("input: recording " + *options.input + " was cut short at " +
+  session.world().log().write("replay: recording " + *options.input + " was cut short at " +
                               script->script().cutNote() + "; it plays its events up to " +
                               numberText(last) + " s");
 }
