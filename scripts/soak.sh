@@ -11,18 +11,19 @@
 #                   [--keep DIR]
 #
 # --hours of game time (default 10), --dt the frame time (default 1/30 s), --bin the game
-# (default: the release build), --heli and --upgrades the bot's helicopter (default 5) and
-# workshop upgrades (default: none), --seed the random seed (default 1), --max-growth the
-# allowed growth from start to end in MB (default 8), --every the sampling period in wall
-# seconds (default 5), --settle the wall seconds before the start sample, once the first level
-# has loaded (default 10), --keep a folder to keep the report, stderr and samples in.
+# (default: the release build), --heli and --upgrades the bot's helicopter and workshop
+# upgrades (default: 8 with DMG1,R1,M1, the kit the late levels are tuned for), --seed the
+# random seed (default 1), --max-growth the allowed growth from start to end in MB (default
+# 8), --every the sampling period in wall seconds (default 5), --settle the wall seconds
+# before the start sample, once the first level has loaded (default 10), --keep a folder to
+# keep the report, stderr and samples in.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 bin="$here/build/release/src/app/rotorstrike"
 hours=10
 dt=0.033333333333333333
-heli=5
-upgrades=none
+heli=8
+upgrades=DMG1,R1,M1
 seed=1
 max_growth=8
 every=5
@@ -41,7 +42,7 @@ while (($#)); do
     --every) need_value "$@"; every="$2"; shift 2 ;;
     --settle) need_value "$@"; settle="$2"; shift 2 ;;
     --keep) need_value "$@"; keep="$2"; shift 2 ;;
-    -h|--help) sed -n '2,19p' "$0"; exit 0 ;;
+    -h|--help) awk 'NR > 1 && !/^#/ { exit } NR > 1' "$0"; exit 0 ;;
     *) echo "soak: unknown argument $1" >&2; exit 2 ;;
   esac
 done
