@@ -139,7 +139,8 @@ TEST_F(ReplayRun, ACutRecordingPlaysItsCompleteEventsAndReportsWhereItEnded) {
     EXPECT_NEAR(r["game_time"].get<double>(), endedAt, 0.04) << cut.where;
     int cutLines = 0;
     for (const auto& line : r["log"]) {
-      cutLines += line.get<std::string>().find("was cut short") != std::string::npos;
+      const std::string text = line.get<std::string>();
+      cutLines += text.find("cut.json was cut short at line") != std::string::npos;
     }
     EXPECT_EQ(cutLines, 1) << cut.where;
   }

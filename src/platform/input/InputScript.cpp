@@ -291,11 +291,14 @@ std::optional<InputScript> InputScript::parseRecording(std::string_view text,
   std::size_t lineNumber = 0;
   bool closed = false;
   bool ended = false;
+  // The line a cut falls in: the one without its newline, or the missing one after the last.
+  std::size_t cutLine = 2;
   while (lineStart < text.size() && !closed) {
     ++lineNumber;
     const std::size_t newline = text.find('\n', lineStart);
     // A line with no newline after it is where a killed game stopped writing.
     const bool complete = newline != std::string_view::npos;
+    cutLine = complete ? lineNumber + 1 : lineNumber;
     std::string_view line =
         trimmedLine(text.substr(lineStart, complete ? newline - lineStart : std::string_view::npos));
     lineStart = complete ? newline + 1 : text.size();
@@ -343,7 +346,7 @@ std::optional<InputScript> InputScript::parseRecording(std::string_view text,
   }
   if (!closed) {
     script.truncated_ = true;
-    script.cutNote_ = "line " + std::to_string(std::max<std::size_t>(lineNumber, 2));
+    script.cutNote_ = "line " + std::to_string(cutLine);
   }
   for (const InputEvent& e : script.events_) {
     if (e.type == InputEvent::Type::Frame) script.hasFrames_ = true;

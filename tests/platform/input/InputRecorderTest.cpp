@@ -285,16 +285,17 @@ TEST_F(InputRecorderTest, ACutRecordingPlaysItsWholeLinesAndABrokenLineIsAnError
   struct Cut {
     const char* where;
     std::size_t bytes;
-    std::size_t events;  // events that still play
-    bool truncated;
+    std::size_t events;   // events that still play
+    std::size_t cutLine;  // 0: whole
   };
+  const std::size_t lines = lineEnds.size();
   const Cut cuts[] = {
-      {"whole", full.size(), eventLines, false},
-      {"inside the fourth event", lineEnds[3] + 10, 3, true},
-      {"after the fourth event's line", lineEnds[4], 4, true},
-      {"before the fourth event's comma", lineEnds[4] - 2, 4, true},
-      {"without ]}", lineEnds[lineEnds.size() - 2], eventLines, true},
-      {"without the end", lineEnds[lineEnds.size() - 3], eventLines, true},
+      {"whole", full.size(), eventLines, 0},
+      {"inside the fourth event", lineEnds[3] + 10, 3, 5},
+      {"after the fourth event's line", lineEnds[4], 4, 6},
+      {"before the fourth event's comma", lineEnds[4] - 2, 4, 5},
+      {"without ]}", lineEnds[lines - 2], eventLines, lines},
+      {"without the end", lineEnds[lines - 3], eventLines, lines - 1},
   };
   for (const Cut& cut : cuts) {
     std::string error;
@@ -304,7 +305,10 @@ TEST_F(InputRecorderTest, ACutRecordingPlaysItsWholeLinesAndABrokenLineIsAnError
     std::size_t events = 0;
     for (const InputEvent& e : script->events()) events += e.type != InputEvent::Type::End;
     EXPECT_EQ(events, cut.events) << cut.where;
-    EXPECT_EQ(script->truncated(), cut.truncated) << cut.where;
+    EXPECT_EQ(script->truncated(), cut.cutLine != 0) << cut.where;
+    if (cut.cutLine) {
+      EXPECT_EQ(script->cutNote(), "line " + std::to_string(cut.cutLine)) << cut.where;
+    }
   }
 
   struct Bad {
