@@ -315,10 +315,10 @@ TEST_F(InputRecorderTest, ACutRecordingPlaysItsWholeLinesAndABrokenLineIsAnError
     std::string text;
     const char* mentions;
   };
-  std::string brokenLine = full;
-  brokenLine.insert(lineEnds[2] + 1, "#");
-  std::string badEvent = full;
-  badEvent.replace(badEvent.find("\"key\": \"w\""), 10, "\"key\": \"?\"");
+  const std::size_t w = full.find("\"key\": \"w\"");
+  const std::string brokenLine =
+      full.substr(0, lineEnds[2] + 1) + "#" + full.substr(lineEnds[2] + 1);
+  const std::string badEvent = full.substr(0, w) + "\"key\": \"?\"" + full.substr(w + 10);
   const Bad bad[] = {
       {full.substr(0, 40), "cut short inside its header"},
       {brokenLine, "line 4: not a complete event"},
