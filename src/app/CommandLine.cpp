@@ -39,6 +39,7 @@ std::string usage() {
          "                   [--heli CODE] [--scheme tilt|joystick] [--tilt-sensitivity X]\n"
          "                   [--size WxH] [--fps N] [--no-vsync] [--hidden] [--gles]\n"
          "                   [--screenshot-frame N] [--validate-content [DIR]] [--help]\n"
+         "                   [--record FILE] [--version]\n"
          "\n"
          "  --headless          run without a window or sound device\n"
          "  --scene NAME|INDEX  the scene to start in (default: the main menu)\n"
@@ -60,7 +61,9 @@ std::string usage() {
          "                      MI17, Attack, Apachi)\n"
          "  --scheme tilt|joystick     the control scheme (kept in the preferences)\n"
          "  --tilt-sensitivity X       how far keys, mouse and stick tilt (0.1..5, kept)\n"
-         "  --validate-content [DIR]   check every content file and exit\n";
+         "  --validate-content [DIR]   check every content file and exit\n"
+         "  --record FILE       write the input the run applied, for --input to replay\n"
+         "  --version           print the game's version and exit\n";
 }
 
 ParseResult parseCommandLine(const std::vector<std::string_view>& args) {
@@ -187,6 +190,12 @@ ParseResult parseCommandLine(const std::vector<std::string_view>& args) {
                     "'");
       }
       o.tiltSensitivity = static_cast<float>(x);
+    } else if (a == "--record") {
+      if (!value(a, v)) return result;
+      if (v.empty()) return fail("--record needs a file name");
+      o.record = std::string(v);
+    } else if (a == "--version") {
+      o.version = true;
     } else if (a == "--validate-content") {
       // The folder is optional: the game's own content when absent.
       if (i + 1 < args.size() && !args[i + 1].starts_with("--")) {

@@ -39,6 +39,8 @@ struct Options {
   bool hidden = false;
   bool gles = false;
   std::optional<int> screenshotFrame;  // the frame --screenshot shows (default: --frames, or 60)
+  std::optional<std::string> record;   // where to write the input the run applied
+  bool version = false;                // print the version and exit
 };
 
 struct ParseResult {

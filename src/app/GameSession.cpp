@@ -115,7 +115,7 @@ GameSession::GameSession(const SessionSetup& setup) {
     frame_ = std::make_unique<GameFrame>(world, input_);
     frame_->setServices(FrameServices{scenes_.get(), audio_.get(), data_->savedStore()});
     // Without a window the frames a load takes must not depend on the machine's speed.
-    if (setup.headless) scenes_->setBackgroundReads(BackgroundReads::AtOnce);
+    if (setup.headless || setup.loadsAtOnce) scenes_->setBackgroundReads(BackgroundReads::AtOnce);
   } catch (...) {
     // The world goes first while members unwind: nothing may write to its log after.
     liveLog_ = nullptr;

@@ -38,6 +38,8 @@ struct SessionSetup {
   std::optional<int> heli;    // the hangar's choice, until the main menu makes it
   std::optional<int> scheme;  // stored as the control-scheme preference
   std::optional<float> tiltSensitivity;  // stored as the emulated tilt's preference
+  // Loads read at once, so a window's run takes the frames a headless replay of it takes.
+  bool loadsAtOnce = false;
 };
 
 // How starting in a scene went: status 0, 2 for a scene the list does not have (a bad
@@ -67,6 +69,8 @@ class GameSession {
 
   // Plays scripted input from the next frame on, after the backends already there.
   void play(InputScript script);
+  // The script play() gave, if any.
+  ScriptedInput* scriptedInput() { return script_.get(); }
   // Starts in a scene given by index or name (a content scene, or one built in code).
   StartResult start(const std::string& scene);
   // Every load so far that could not read its scene.

@@ -5,18 +5,22 @@
 #include <cstdio>
 #include <exception>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
 
 #include "app/CommandLine.h"
 #include "app/GameSession.h"
+#include "app/Replay.h"
 #include "app/Report.h"
 #include "platform/app/AppServices.h"
 #include "platform/app/DesktopApp.h"
 #include "platform/app/GameFrame.h"
+#include "platform/core/NumberText.h"
 #include "platform/core/World.h"
 #include "platform/input/InputScript.h"
+#include "platform/input/ScriptedInput.h"
 #include "platform/prefs/DataDir.h"
 #include "platform/window/DisplaySettings.h"
 #include "platform/scene/ContentSceneManager.h"
@@ -46,6 +50,7 @@ SessionSetup sessionSetupFrom(const Options& options) {
   setup.heli = options.heli;
   setup.scheme = options.scheme;
   setup.tiltSensitivity = options.tiltSensitivity;
+  setup.loadsAtOnce = options.record.has_value();
   return setup;
 }
 
@@ -56,32 +61,87 @@ bool writeReportIfAsked(GameSession& session, const Options& options) {
   RunSummary summary;
   summary.scene = session.sceneName();
   summary.prefs = session.data().reportEntries();
+  // A whole replay reports exactly what the recorded run did; a cut one says where it ended.
+  if (const ScriptedInput* script = session.scriptedInput(); script && script->script().truncated()) {
+    summary.replay = ReplaySummary{*options.input, script->played(), true, script->lastPlayedAt()};
+  }
   std::string error;
   if (writeReport(*options.report, buildReport(session.world(), summary), error)) return true;
   complain(error);
   return false;
 }
 
+// The log says where a recording that was cut short ends, before it plays.
+void noteCutRecording(GameSession& session, const Options& options) {
+  const ScriptedInput* script = session.scriptedInput();
+  if (!script || !script->script().truncated()) return;
+  const auto& events = script->script().events();
+  const double last = events.empty() ? 0.0 : events.back().at;
+  session.world().log().write("replay: recording " + *options.input + " was cut short at " +
+                              script->script().cutNote() + "; it plays its events up to " +
+                              numberText(last) + " s");
+}
+
+// --record's file, when asked for: false (with the reason printed) when it cannot be opened.
+bool startRecording(GameSession& session, const Options& options, std::optional<double> dt,
+                    std::unique_ptr<RunRecording>& recording) {
+  if (!options.record) return true;
+  std::string error;
+  recording = RunRecording::start(session, options, dt, error);
+  if (!recording) complain(error);
+  return recording != nullptr;
+}
+
+bool finishRecording(std::unique_ptr<RunRecording>& recording) {
+  if (!recording) return true;
+  std::string error;
+  const bool written = recording->finish(error);
+  if (!written) complain(error);
+  recording.reset();
+  return written;
+}
+
 int runHeadless(GameSession& session, const Options& options, std::optional<InputScript> script) {
   if (script) session.play(std::move(*script));
+  ScriptedInput* scripted = session.scriptedInput();
+  // A recording plays to its end unless told how many frames to run; one from a window runs
+  // the frames it recorded, each as long as it was.
+  const bool replay = scripted && scripted->script().recording();
+  const bool recordedFrames = replay && scripted->script().hasFrames();
+  if (recordedFrames) scripted->followFrames(true);
+  const double dt = options.dt.value_or(kDefaultDt);
+  std::unique_ptr<RunRecording> recording;
+  if (!startRecording(session, options, recordedFrames ? std::nullopt : std::optional(dt),
+                      recording)) {
+    return 2;
+  }
+  noteCutRecording(session, options);
   const StartResult started = session.start(options.scene.value_or("0"));
   if (!started.ok()) {
     complain(started.error);
     return started.status;
   }
   int status = 0;
-  const double dt = options.dt.value_or(kDefaultDt);
-  const std::int64_t frames = options.frames.value_or(kDefaultFrames);
+  const bool toTheEnd = replay && !options.frames;
+  const std::int64_t frames =
+      toTheEnd ? std::numeric_limits<std::int64_t>::max() : options.frames.value_or(kDefaultFrames);
   const AppServices& app = *session.app();
   for (std::int64_t i = 0; i < frames && !app.quitRequested(); ++i) {
-    session.frame().run(dt);
+    const std::optional<ScriptedFrame> recorded = scripted ? scripted->nextFrame() : std::nullopt;
+    if (recorded) {
+      session.frame().run(recorded->seconds, recorded->still);
+    } else {
+      session.frame().run(dt);
+    }
     if (!session.failedLoads().empty()) {
       // A run that cannot load a scene it was asked for has failed, whatever comes after.
       complain(session.failedLoads().front().text());
       status = 1;
       break;
     }
+    if (toTheEnd && scripted->finished()) break;
   }
+  if (!finishRecording(recording)) status = 1;
   if (!writeReportIfAsked(session, options)) status = 1;
   return status;
 }
@@ -131,8 +191,12 @@ int runWindowed(GameSession& session, const Options& options, std::optional<Inpu
     complain(started.error);
     return started.status;
   }
+  std::unique_ptr<RunRecording> recording;
+  if (!startRecording(session, options, std::nullopt, recording)) return 2;
+  noteCutRecording(session, options);
   complain("drawing with " + app.window().glDescription());
-  const int status = app.run(session.frame());
+  int status = app.run(session.frame());
+  if (!finishRecording(recording)) status = 1;
   // The world as the last frame left it, before the teardown clears it.
   if (!writeReportIfAsked(session, options)) return 1;
   return status;
@@ -168,8 +232,9 @@ DesktopOptions desktopOptionsFrom(const Options& options) {
   return desktop;
 }
 
-int launch(const Options& options) {
+int launch(const Options& given) {
   std::optional<InputScript> script;
+  Options options = given;
   if (options.input) {
     std::string error;
     script = InputScript::load(*options.input, error);
@@ -177,6 +242,12 @@ int launch(const Options& options) {
       complain(error);
       return 2;
     }
+    if (const std::string mismatch = recordingMismatch(*script, *options.input, options);
+        !mismatch.empty()) {
+      complain(mismatch);
+      return 2;
+    }
+    options = replayOptions(*script, options);
   }
   try {
     GameSession session(sessionSetupFrom(options));

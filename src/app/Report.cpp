@@ -112,6 +112,13 @@ std::string buildReport(World& world, const RunSummary& summary) {
   report["game_time"] = tidy(world.time().time());
   report["time_scale"] = tidy(world.time().timeScale());
   report["scene"] = summary.scene;
+  if (summary.replay) {
+    const ReplaySummary& r = *summary.replay;
+    report["replay"] = {{"file", r.file},
+                        {"events", r.events},
+                        {"truncated", r.truncated},
+                        {"ended_at", r.endedAt}};
+  }
   report["mission"] = missionSummary(world);
   report["menu"] = menuSummary(world);
   Json entities = Json::array();

@@ -2,6 +2,8 @@
 // The JSON report of a headless run. Same seed and same input give the same bytes: keys are
 // written in a fixed order and entities in creation order.
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -15,9 +17,19 @@ struct ReportPref {
   std::variant<int, float, std::string> value;
 };
 
+// A replayed recording that was cut short: its file, the events it played, and the time of
+// the last one.
+struct ReplaySummary {
+  std::string file;
+  std::size_t events = 0;
+  bool truncated = false;
+  double endedAt = 0.0;
+};
+
 struct RunSummary {
   std::string scene;
   std::vector<ReportPref> prefs;
+  std::optional<ReplaySummary> replay;
 };
 
 std::string buildReport(World& world, const RunSummary& summary);

@@ -7,6 +7,7 @@
 
 #include "app/CommandLine.h"
 #include "app/Launcher.h"
+#include "app/Version.h"
 #include "app/ValidateCommand.h"
 
 int main(int argc, char** argv) {
@@ -19,6 +20,10 @@ int main(int argc, char** argv) {
   const rs::Options& options = parsed.options;
   if (options.help) {
     std::fputs(rs::usage().c_str(), stdout);
+    return 0;
+  }
+  if (options.version) {
+    std::printf("rotorstrike %s\n", rs::kGameVersion);
     return 0;
   }
   if (options.validateContent) return rs::runContentValidation(*options.validateContent);

@@ -20,6 +20,8 @@ GameFrame::~GameFrame() {
 
 void GameFrame::run(double realSeconds, bool standStill) {
   realSeconds_ = static_cast<float>(realSeconds);
+  frameSeconds_ = realSeconds;
+  standStill_ = standStill;
   realTime_ += realSeconds;
 
   // Input and the simulation, in the world's frame order: this frame's input (pollInput,
@@ -52,7 +54,7 @@ void GameFrame::run(double realSeconds, bool standStill) {
 }
 
 void GameFrame::pollInput(World& world) {
-  input_.poll(InputClock{world.time().unscaledTime(), realSeconds_});
+  input_.poll(InputClock{world.time().unscaledTime(), realSeconds_, frameSeconds_, standStill_});
 }
 
 void GameFrame::showNewFailedLoads() {

@@ -60,7 +60,9 @@ class GameFrame : public InputPoller {
   ContentErrorBanner banner_;
   std::size_t failedLoadsShown_ = 0;
   double realTime_ = 0.0;
+  double frameSeconds_ = 0.0;
   float realSeconds_ = 0.0f;
+  bool standStill_ = false;
 };
 
 }  // namespace rs

@@ -201,6 +201,15 @@ constexpr std::pair<std::string_view, GamepadButton> kNamedButtons[] = {
     {"righttrigger", GamepadButton::RightTrigger},
 };
 
+constexpr std::pair<std::string_view, GamepadAxis> kNamedAxes[] = {
+    {"leftx", GamepadAxis::LeftX},
+    {"lefty", GamepadAxis::LeftY},
+    {"rightx", GamepadAxis::RightX},
+    {"righty", GamepadAxis::RightY},
+    {"lefttrigger", GamepadAxis::LeftTrigger},
+    {"righttrigger", GamepadAxis::RightTrigger},
+};
+
 // Pointer axes read 1 for a 10 pixel move, a comfortable mouse-look scale.
 constexpr float kPointerAxisPerPixel = 0.1f;
 
@@ -234,6 +243,21 @@ std::optional<GamepadButton> gamepadButtonFromName(std::string_view name) {
 std::string_view gamepadButtonName(GamepadButton button) {
   for (const auto& [text, b] : kNamedButtons) {
     if (b == button) return text;
+  }
+  return "none";
+}
+
+std::optional<GamepadAxis> gamepadAxisFromName(std::string_view name) {
+  const std::string n = lower(name);
+  for (const auto& [text, axis] : kNamedAxes) {
+    if (text == n) return axis;
+  }
+  return std::nullopt;
+}
+
+std::string_view gamepadAxisName(GamepadAxis axis) {
+  for (const auto& [text, a] : kNamedAxes) {
+    if (a == axis) return text;
   }
   return "none";
 }

@@ -10,6 +10,10 @@ namespace rs {
 struct InputClock {
   double unscaledTime = 0.0;
   float realSeconds = 0.0f;
+  // The frame's real seconds exactly as the runner gave them, and whether the game stands
+  // still in it (a window without the focus): what a recording needs to run it again.
+  double frameSeconds = 0.0;
+  bool standingStill = false;
 };
 
 class InputBackend {

@@ -19,6 +19,8 @@ void InputPipeline::poll(const InputClock& clock) {
   // Went-down and went-up last one frame.
   input_.beginFrame();
   for (InputBackend* backend : backends_) backend->poll(clock);
+  // What the devices and scripts did, not the emulation made from it: a replay emulates again.
+  if (recorder_) recorder_->poll(clock);
   // After every backend, so the tilt follows what is held now, whoever pressed it.
   if (!input_.accelerationEmulated()) return;
   tilt_.update(input_, clock.realSeconds);

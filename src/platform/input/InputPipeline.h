@@ -32,6 +32,9 @@ class InputPipeline {
   // removes them.
   void addBackend(InputBackend& backend);
   void removeBackend(InputBackend& backend);
+  // A backend polled after every other one, before the tilt is emulated: it sees all the
+  // input the frame applied, whoever added a backend after it was set. Null removes it.
+  void setRecorder(InputBackend* recorder) { recorder_ = recorder; }
 
   // The emulated tilt's settings (sensitivity, sources); the device choices are the backends'.
   const InputSettings& settings() const { return tilt_.settings(); }
@@ -44,6 +47,7 @@ class InputPipeline {
   Input& input_;
   TiltEmulator tilt_;
   std::vector<InputBackend*> backends_;
+  InputBackend* recorder_ = nullptr;
 };
 
 }  // namespace rs

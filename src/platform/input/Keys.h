@@ -34,4 +34,8 @@ std::optional<GamepadButton> gamepadButtonFromName(std::string_view name);
 std::string_view gamepadButtonName(GamepadButton button);
 enum class GamepadAxis : std::uint8_t { LeftX, LeftY, RightX, RightY, LeftTrigger, RightTrigger, Count };
 
+// Gamepad axis names as scripts write them ("leftx", "righty", "lefttrigger"), SDL's names.
+std::optional<GamepadAxis> gamepadAxisFromName(std::string_view name);
+std::string_view gamepadAxisName(GamepadAxis axis);
+
 }  // namespace rs
