@@ -18,6 +18,7 @@
 namespace rs {
 
 class AppServices;
+class BotPlayer;
 class AudioSystem;
 class ContentLibrary;
 class ContentSceneManager;
@@ -38,6 +39,8 @@ struct SessionSetup {
   std::optional<int> heli;    // the hangar's choice, until the main menu makes it
   std::optional<int> scheme;  // stored as the control-scheme preference
   std::optional<float> tiltSensitivity;  // stored as the emulated tilt's preference
+  std::vector<std::string> upgrades;     // workshop upgrades bought for `heli` at the start
+  bool bot = false;                      // the bot plays through the input
 };
 
 // How starting in a scene went: status 0, 2 for a scene the list does not have (a bad
@@ -63,6 +66,8 @@ class GameSession {
   AppServices* app();
   Input& input() { return input_; }
   PlayerData& data() { return *data_; }
+  // The bot playing this session, or null.
+  const BotPlayer* bot() const { return bot_.get(); }
   const Registry& registry() const { return registry_; }
 
   // Plays scripted input from the next frame on, after the backends already there.
@@ -91,6 +96,7 @@ class GameSession {
   // After the world they run and play into, so they go first.
   std::unique_ptr<GameFrame> frame_;
   std::unique_ptr<ScriptedInput> script_;
+  std::unique_ptr<BotPlayer> bot_;
 };
 
 // The game's own content folder: $ROTORSTRIKE_CONTENT when set, else the one it was built with.

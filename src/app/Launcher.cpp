@@ -12,6 +12,7 @@
 #include "app/CommandLine.h"
 #include "app/GameSession.h"
 #include "app/Report.h"
+#include "bot/BotPlayer.h"
 #include "platform/app/AppServices.h"
 #include "platform/app/DesktopApp.h"
 #include "platform/app/GameFrame.h"
@@ -46,7 +47,16 @@ SessionSetup sessionSetupFrom(const Options& options) {
   setup.heli = options.heli;
   setup.scheme = options.scheme;
   setup.tiltSensitivity = options.tiltSensitivity;
+  if (options.upgrades) setup.upgrades = *options.upgrades;
+  setup.bot = options.bot;
   return setup;
+}
+
+// Missions the bot has played to their end screen.
+std::int64_t endedMissions(const BotPlayer& bot) {
+  std::int64_t n = 0;
+  for (const BotMission& m : bot.missions()) n += m.outcome != BotOutcome::Running ? 1 : 0;
+  return n;
 }
 
 // The run's report, when --report asked for one. False, with the reason printed, when it
@@ -56,6 +66,13 @@ bool writeReportIfAsked(GameSession& session, const Options& options) {
   RunSummary summary;
   summary.scene = session.sceneName();
   summary.prefs = session.data().reportEntries();
+  if (const BotPlayer* bot = session.bot()) {
+    std::vector<ReportBotLevel> levels;
+    for (const BotMission& m : bot->missions()) {
+      levels.push_back({m.level, std::string(botOutcomeName(m.outcome)), m.seconds, m.hull});
+    }
+    summary.bot = std::move(levels);
+  }
   std::string error;
   if (writeReport(*options.report, buildReport(session.world(), summary), error)) return true;
   complain(error);
@@ -74,6 +91,9 @@ int runHeadless(GameSession& session, const Options& options, std::optional<Inpu
   const std::int64_t frames = options.frames.value_or(kDefaultFrames);
   const AppServices& app = *session.app();
   for (std::int64_t i = 0; i < frames && !app.quitRequested(); ++i) {
+    if (options.botMissions && session.bot() && endedMissions(*session.bot()) >= *options.botMissions) {
+      break;
+    }
     session.frame().run(dt);
     if (!session.failedLoads().empty()) {
       // A run that cannot load a scene it was asked for has failed, whatever comes after.

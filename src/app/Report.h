@@ -2,6 +2,7 @@
 // The JSON report of a headless run. Same seed and same input give the same bytes: keys are
 // written in a fixed order and entities in creation order.
 
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -15,9 +16,19 @@ struct ReportPref {
   std::variant<int, float, std::string> value;
 };
 
+// One mission the bot played: its level, "won", "lost" or "running", game seconds from START
+// to its end, the hull left (0..1).
+struct ReportBotLevel {
+  int level = 0;
+  std::string outcome;
+  double seconds = 0.0;
+  double hull = 0.0;
+};
+
 struct RunSummary {
   std::string scene;
   std::vector<ReportPref> prefs;
+  std::optional<std::vector<ReportBotLevel>> bot;  // set when the bot played
 };
 
 std::string buildReport(World& world, const RunSummary& summary);

@@ -1,0 +1,346 @@
+#include "bot/BotPilot.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace rs {
+
+namespace {
+
+constexpr std::size_t kMostKnown = 256;
+// Where a fight is held: inside the gun's reach (about 120) and the rockets' lock (150), far
+// enough out that the nose need not dip more than the tilt allows.
+constexpr float kStandOff = 85.0f;
+constexpr float kCloseIn = 55.0f;
+constexpr float kGunReach = 118.0f;
+constexpr float kMissileReach = 240.0f;
+// Over this the helicopter flies high, clear of hills and buildings.
+constexpr float kApproach = 230.0f;
+// A target worked on this long without its health bar moving is given up for another.
+constexpr double kGiveUpSeconds = 40.0;
+// A remembered enemy not seen again from this close, this long, is gone.
+constexpr float kRecheckRange = 130.0f;
+constexpr double kRecheckSeconds = 6.0;
+
+float wrap(float degrees) {
+  float a = std::fmod(degrees + 180.0f, 360.0f);
+  if (a < 0.0f) a += 360.0f;
+  return a - 180.0f;
+}
+
+float horizontal(const Vec3& a, const Vec3& b) {
+  const float dx = b.x - a.x;
+  const float dz = b.z - a.z;
+  return std::sqrt(dx * dx + dz * dz);
+}
+
+float bearing(const Vec3& from, const Vec3& to) {
+  return std::atan2(to.x - from.x, to.z - from.z) * kRadToDeg;
+}
+
+}  // namespace
+
+BotPilot::BotPilot() {
+  known_.reserve(kMostKnown);
+  givenUp_.reserve(kMostKnown);
+}
+
+void BotPilot::reset() {
+  known_.clear();
+  givenUp_.clear();
+  targetId_ = 0;
+  haveHome_ = false;
+  searchIndex_ = 0;
+  hullNext_ = 0;
+  hullLog_.fill(1.0f);
+  hullTimes_.fill(-100.0);
+  lastHullSample_ = -1.0;
+  evadeUntil_ = -1.0;
+  unstickUntil_ = -1.0;
+}
+
+// The tilt that makes the flight hold a nose angle. Forward tilt dips the nose by about 50
+// degrees per g; a backward tilt beyond a twentieth of a g raises it four times as steeply.
+float BotPilot::pitchTilt(float noseDown) {
+  noseDown = std::clamp(noseDown, -30.0f, 25.0f);
+  float g = 0.0f;
+  if (noseDown >= -2.5f) {
+    g = noseDown / 50.0f;
+  } else {
+    g = std::min(noseDown / 200.0f, -0.051f);
+  }
+  // A device tilted by up to 30 degrees at full input.
+  const float degrees = std::asin(std::clamp(g, -0.5f, 0.5f)) * kRadToDeg;
+  return std::clamp(degrees / 30.0f, -1.0f, 1.0f);
+}
+
+void BotPilot::decide(const Sight& sight, double now, Controls& out) {
+  out = Controls{};
+  if (sight.screen != lastScreen_) {
+    screenSince_ = now;
+    if (sight.screen == Screen::Briefing) reset();
+    lastScreen_ = sight.screen;
+  }
+  panels(sight, now, out);
+  if (sight.screen != Screen::Playing || !sight.flying) return;
+  if (!haveHome_) {
+    home_ = sight.position;
+    haveHome_ = true;
+  }
+  if (!sight.cockpitView && now - lastCockpit_ > 1.0) {
+    // The radar shows only from the cockpit.
+    out.cockpit = true;
+    lastCockpit_ = now;
+  }
+  if (now - lastHullSample_ >= 0.5) {
+    hullLog_[hullNext_ % hullLog_.size()] = sight.hull;
+    hullTimes_[hullNext_ % hullTimes_.size()] = now;
+    ++hullNext_;
+    lastHullSample_ = now;
+  }
+  remember(sight, now);
+  useSupplies(sight, now, out);
+  fly(sight, now, sight.clearAhead, out);
+}
+
+void BotPilot::panels(const Sight& sight, double now, Controls& out) {
+  const double shownFor = now - screenSince_;
+  switch (sight.screen) {
+    case Screen::Briefing:
+    case Screen::Paused:
+    case Screen::Won:
+      if (shownFor > 0.4 && now - lastConfirm_ > 1.0) {
+        out.confirm = true;
+        lastConfirm_ = now;
+      }
+      break;
+    case Screen::EndComplete:
+    case Screen::EndFailed:
+      // Let the total count up, as a player watches it, then go on.
+      if (shownFor > 1.5 && now - lastConfirm_ > 1.0) {
+        out.endPanel = true;
+        lastConfirm_ = now;
+      }
+      break;
+    default: break;
+  }
+}
+
+float BotPilot::hullLost(double now, double seconds) const {
+  float lost = 0.0f;
+  const float latest = hullNext_ ? hullLog_[(hullNext_ - 1) % hullLog_.size()] : 1.0f;
+  for (std::size_t i = 0; i < hullLog_.size() && i < hullNext_; ++i) {
+    if (now - hullTimes_[i] <= seconds) lost = std::max(lost, hullLog_[i] - latest);
+  }
+  return lost;
+}
+
+void BotPilot::remember(const Sight& sight, double now) {
+  for (const Contact& c : sight.contacts) {
+    if (!c.counts) continue;
+    auto it = std::find_if(known_.begin(), known_.end(),
+                           [&](const Known& k) { return k.contact.id == c.id; });
+    if (it == known_.end()) {
+      if (known_.size() >= kMostKnown) continue;
+      known_.push_back(Known{c, now, -1.0});
+    } else {
+      it->contact = c;
+      it->seenAt = now;
+      it->nearSince = -1.0;
+    }
+  }
+  // What was not seen this frame though the helicopter is close to where it was: gone once
+  // that lasts (destroyed, or moved off).
+  for (Known& k : known_) {
+    if (k.seenAt == now) continue;
+    if (horizontal(sight.position, k.contact.position) < kRecheckRange) {
+      if (k.nearSince < 0.0) k.nearSince = now;
+    } else {
+      k.nearSince = -1.0;
+    }
+  }
+  known_.erase(std::remove_if(known_.begin(), known_.end(),
+                              [&](const Known& k) {
+                                return (k.nearSince >= 0.0 && now - k.nearSince > kRecheckSeconds) ||
+                                       now - k.seenAt > 120.0;
+                              }),
+               known_.end());
+}
+
+const BotPilot::Known* BotPilot::chooseTarget(const Sight& sight) {
+  const Known* best = nullptr;
+  float bestCost = 0.0f;
+  const Known* current = nullptr;
+  for (const Known& k : known_) {
+    if (std::find(givenUp_.begin(), givenUp_.end(), k.contact.id) != givenUp_.end()) continue;
+    float cost = horizontal(sight.position, k.contact.position);
+    // Aircraft far over the ceiling are left until the ground is clear.
+    if (k.contact.flying && k.contact.position.y > sight.ceiling + 40.0f) cost += 600.0f;
+    if (sight.escort && sight.escortSeen) {
+      // Those near the escorted unit hunt it: they go first.
+      cost = 0.5f * cost + horizontal(sight.escortPosition, k.contact.position);
+    }
+    if (k.contact.id == targetId_) {
+      current = &k;
+      cost *= 0.6f;
+    }
+    if (!best || cost < bestCost) {
+      best = &k;
+      bestCost = cost;
+    }
+  }
+  (void)current;
+  return best;
+}
+
+Vec3 BotPilot::searchPoint(const Sight& sight) {
+  // Rings round where the flight began, eight points each, wider each time round.
+  const Vec3 centre = (sight.escort && sight.escortSeen) ? sight.escortPosition : home_;
+  for (int guard = 0; guard < 64; ++guard) {
+    const int ring = 1 + (searchIndex_ / 8) % 4;
+    const float angle = static_cast<float>(searchIndex_ % 8) * 45.0f * kDegToRad;
+    const float radius = 220.0f * static_cast<float>(ring);
+    const Vec3 p(centre.x + std::sin(angle) * radius, 0.0f, centre.z + std::cos(angle) * radius);
+    if (horizontal(sight.position, p) > 70.0f) return p;
+    ++searchIndex_;
+  }
+  return centre;
+}
+
+void BotPilot::useSupplies(const Sight& sight, double now, Controls& out) {
+  if (sight.hull < 0.45f && sight.repairs > 0 && now - lastRepair_ > 4.0) {
+    out.repair = true;
+    lastRepair_ = now;
+  }
+  if (hullLost(now, 3.0) > 0.18f && sight.shields > 0 && !sight.shieldRunning &&
+      now - lastShield_ > 10.0) {
+    out.shield = true;
+    lastShield_ = now;
+  }
+  if (sight.missilesLeft == 0 && sight.refills > 0 && now - lastRefill_ > 30.0 &&
+      (!sight.hasBombs || sight.bombsLeft == 0)) {
+    out.refill = true;
+    lastRefill_ = now;
+  }
+}
+
+void BotPilot::fly(const Sight& sight, double now, float obstacleAhead, Controls& out) {
+  if (hullLost(now, 2.0) > 0.12f && evadeUntil_ < now) evadeUntil_ = now + 2.5;
+
+  const Known* target = chooseTarget(sight);
+  if (target) {
+    if (target->contact.id != targetId_ || target->contact.health < targetHealth_ - 1e-4f) {
+      if (target->contact.id != targetId_) targetSince_ = now;
+      lastProgress_ = now;
+      targetId_ = target->contact.id;
+      targetHealth_ = target->contact.health;
+    } else if (now - lastProgress_ > kGiveUpSeconds) {
+      givenUp_.push_back(targetId_);
+      targetId_ = 0;
+      target = nullptr;
+    }
+  }
+
+  if (now < unstickUntil_) {
+    // Off what blocks the way: back, up and round.
+    out.back = true;
+    out.tilt.x = unstickTurn_;
+    out.tilt.y = pitchTilt(-25.0f);
+    return;
+  }
+
+  if (target) {
+    attack(sight, *target, now, out);
+  } else if (sight.escort && sight.escortSeen) {
+    // Keep ahead of the escorted unit, where its hunters wait.
+    const Vec3 ahead = sight.escortPosition + sight.escortForward * 90.0f;
+    travel(sight, ahead, sight.ceiling - 10.0f, false, out);
+    if (horizontal(sight.position, ahead) < 60.0f) out.forward = false;
+  } else {
+    travel(sight, searchPoint(sight), sight.ceiling - 6.0f, true, out);
+  }
+
+  if (obstacleAhead < 45.0f && out.forward) {
+    out.tilt.y = pitchTilt(-25.0f);
+    if (obstacleAhead < 15.0f) out.forward = false;
+  }
+
+  if (now < evadeUntil_) {
+    // Off the line of fire: back away and weave.
+    out.forward = false;
+    out.back = true;
+    out.tilt.x = std::sin(static_cast<float>(now) * 2.5f) > 0.0f ? 1.0f : -1.0f;
+  }
+
+  // Pressing on without getting anywhere: something is in the way.
+  if (out.forward) {
+    if (horizontal(stuckAt_, sight.position) > 6.0f) {
+      stuckAt_ = sight.position;
+      stuckSince_ = now;
+    } else if (now - stuckSince_ > 2.5) {
+      unstickUntil_ = now + 2.0;
+      unstickTurn_ = -unstickTurn_;
+      stuckSince_ = now + 2.0;
+    }
+  } else {
+    stuckAt_ = sight.position;
+    stuckSince_ = now;
+  }
+}
+
+void BotPilot::travel(const Sight& sight, const Vec3& goal, float altitude, bool hurry,
+                      Controls& out) {
+  const float err = wrap(bearing(sight.position, goal) - sight.heading);
+  out.tilt.x = std::clamp(err / 25.0f, -1.0f, 1.0f);
+  const float wanted = std::clamp(altitude, sight.floor + 2.0f, sight.ceiling - 2.0f);
+  out.tilt.y = pitchTilt(std::clamp((sight.position.y - wanted) * 1.2f, -25.0f, 20.0f));
+  out.forward = std::abs(err) < 50.0f;
+  (void)hurry;
+}
+
+void BotPilot::attack(const Sight& sight, const Known& target, double now, Controls& out) {
+  const Vec3 p = target.contact.position;
+  const float d = horizontal(sight.position, p);
+  const float err = wrap(bearing(sight.position, p) - sight.heading);
+  out.tilt.x = std::clamp(err / 20.0f, -1.0f, 1.0f);
+
+  if (d > kApproach) {
+    travel(sight, p, sight.ceiling - 6.0f, true, out);
+    return;
+  }
+  // Near: down to fighting height, nose on the target.
+  const float fightHeight = target.contact.flying
+                                ? std::clamp(p.y, sight.floor + 4.0f, sight.ceiling - 2.0f)
+                                : std::clamp(p.y + 24.0f, sight.floor + 3.0f, sight.ceiling - 2.0f);
+  const float drop = sight.position.y - p.y;
+  const float depression = std::atan2(drop, std::max(d, 1.0f)) * kRadToDeg;
+  float nose = depression;
+  if (d > kStandOff + 15.0f) {
+    out.forward = std::abs(err) < 45.0f;
+    // On the way in, the height first; the nose comes onto the target near the stand-off.
+    const float toHeight = std::clamp((sight.position.y - fightHeight) * 1.2f, -20.0f, 20.0f);
+    nose = d > kStandOff + 60.0f ? toHeight : std::max(toHeight, depression);
+  } else if (d < kCloseIn) {
+    out.back = true;
+  }
+  out.tilt.y = pitchTilt(nose);
+
+  const float range = glm::length(p - sight.position);
+  const bool facing = std::abs(err) < 12.0f;
+  out.fire = range < kGunReach && !sight.gunReloading;
+  out.rockets = facing && range < 150.0f && !sight.rocketsReloading &&
+                (sight.rocketLock || std::abs(err) < 3.0f);
+  if (sight.missileLocks > 0 && sight.missilesLeft > 0 && range < kMissileReach &&
+      now - lastMissile_ > 1.2) {
+    out.missile = true;
+    lastMissile_ = now;
+  }
+  if (sight.hasBombs && sight.bombsLeft > 0 && !target.contact.flying &&
+      horizontal(sight.bombRing, p) < 6.0f && now - lastBomb_ > 1.1) {
+    out.bomb = true;
+    lastBomb_ = now;
+  }
+  (void)targetSince_;
+}
+
+}  // namespace rs

@@ -1,0 +1,88 @@
+#pragma once
+// The bot's decisions: from what it sees (Sight) to what it would press this frame
+// (Controls). It picks a target among the enemies it has seen, flies onto it under the
+// level's ceiling, holds a stand-off while it fires, backs off and weaves when the hull goes
+// fast, spends supplies as a player would, searches when it knows of no enemy, and presses
+// through the briefing and the end screens. It keeps its own memory of what it has seen;
+// it never looks at the game itself.
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "bot/BotSenses.h"
+#include "platform/math/Math.h"
+
+namespace rs {
+
+// What the bot holds or taps this frame. Taps go down for one frame and up the next.
+struct Controls {
+  Vec2 tilt{0.0f};          // -1..1: x right, y forward (nose down)
+  bool forward = false;     // held
+  bool back = false;        // held
+  bool fire = false;        // held
+  bool rockets = false;     // held
+  bool missile = false;     // tap
+  bool bomb = false;        // tap
+  bool boost = false;       // tap
+  bool refill = false;      // tap
+  bool repair = false;      // tap
+  bool shield = false;      // tap
+  bool confirm = false;     // tap: START, MISSION COMPLETE, CONTINUE
+  bool endPanel = false;    // tap: the end screen's first button (NEXT LEVEL, RESTART)
+  bool cockpit = false;     // tap: cockpit view with its radar
+};
+
+class BotPilot {
+ public:
+  BotPilot();
+  // `now` is seconds of the run (unscaled).
+  void decide(const Sight& sight, double now, Controls& out);
+  // Forgets the last mission's memory (a new mission began).
+  void reset();
+
+ private:
+  struct Known {
+    Contact contact;
+    double seenAt = 0.0;
+    double nearSince = -1.0;  // close to where it was last seen, but not seeing it
+  };
+
+  void remember(const Sight& sight, double now);
+  const Known* chooseTarget(const Sight& sight);
+  void fly(const Sight& sight, double now, float obstacleAhead, Controls& out);
+  void attack(const Sight& sight, const Known& target, double now, Controls& out);
+  void travel(const Sight& sight, const Vec3& goal, float altitude, bool hurry, Controls& out);
+  void useSupplies(const Sight& sight, double now, Controls& out);
+  void panels(const Sight& sight, double now, Controls& out);
+  Vec3 searchPoint(const Sight& sight);
+  float hullLost(double now, double seconds) const;
+  static float pitchTilt(float noseDownDegrees);
+
+  std::vector<Known> known_;
+  std::uint64_t targetId_ = 0;
+  double targetSince_ = 0.0;
+  float targetHealth_ = 1.0f;
+  double lastProgress_ = 0.0;
+  std::vector<std::uint64_t> givenUp_;
+  bool haveHome_ = false;
+  Vec3 home_{0.0f};
+  int searchIndex_ = 0;
+  // The hull every half second, for how fast it goes.
+  std::array<float, 16> hullLog_{};
+  std::array<double, 16> hullTimes_{};
+  std::size_t hullNext_ = 0;
+  double lastHullSample_ = -1.0;
+  double evadeUntil_ = -1.0;
+  double lastRepair_ = -100.0, lastShield_ = -100.0, lastRefill_ = -100.0;
+  double lastMissile_ = -100.0, lastBomb_ = -100.0, lastBoost_ = -100.0;
+  double lastConfirm_ = -100.0, screenSince_ = 0.0, lastCockpit_ = -100.0;
+  Screen lastScreen_ = Screen::None;
+  // Being stuck: where the helicopter was while it pressed on, and since when.
+  Vec3 stuckAt_{0.0f};
+  double stuckSince_ = 0.0;
+  double unstickUntil_ = -1.0;
+  float unstickTurn_ = 1.0f;
+};
+
+}  // namespace rs

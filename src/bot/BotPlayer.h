@@ -1,0 +1,71 @@
+#pragma once
+// The bot as an input device: each frame it looks at the screen (BotSenses), decides
+// (BotPilot) and presses keys and drags the pointer into the input state, exactly as the
+// window's keyboard and mouse would. It tilts with a right-button drag, the way a desktop
+// player tilts the phone with the mouse, and presses the player's own key bindings. It keeps
+// the record of the missions it played.
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "bot/BotPilot.h"
+#include "bot/BotSenses.h"
+#include "platform/input/Actions.h"
+#include "platform/input/InputBackend.h"
+#include "platform/input/Keys.h"
+
+namespace rs {
+
+class Input;
+class PhysicsWorld;
+class World;
+
+enum class BotOutcome : std::uint8_t { Running, Won, Lost };
+std::string_view botOutcomeName(BotOutcome outcome);
+
+// One mission the bot played, in play order.
+struct BotMission {
+  int level = 0;
+  BotOutcome outcome = BotOutcome::Running;
+  double seconds = 0.0;  // game seconds from START to the end (or to now while it runs)
+  float hull = 1.0f;     // the hull left, 0..1
+};
+
+class BotPlayer : public InputBackend {
+ public:
+  // The world is only looked at; the physics world only answers lines of sight.
+  BotPlayer(World& world, Input& input, PhysicsWorld* physics);
+
+  void poll(const InputClock& clock) override;
+
+  // In play order; the running one as it stands after the last frame.
+  const std::vector<BotMission>& missions() const { return missions_; }
+
+ private:
+  void press(Key key, bool down);
+  void hold(Action action, bool down);
+  void tap(Action action, bool wanted);
+  void tapKey(Key key, bool wanted);
+  void drag(const Vec2& tilt, bool held);
+  void keepRecord();
+
+  World& world_;
+  Input& input_;
+  PhysicsWorld* physics_;
+  BotSenses senses_;
+  BotPilot pilot_;
+  Sight sight_;
+  Controls controls_;
+  // Keys down now, and taps to let go on the next frame.
+  std::vector<Key> held_;
+  std::vector<Key> releaseNext_;
+  bool dragging_ = false;
+  Vec2 dragStart_{640.0f, 360.0f};
+  std::vector<BotMission> missions_;
+  Screen lastScreen_ = Screen::None;
+  double startedAt_ = 0.0;
+  bool started_ = false;
+};
+
+}  // namespace rs
