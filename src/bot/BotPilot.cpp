@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 namespace rs {
 
@@ -17,7 +18,8 @@ constexpr float kMissileReach = 240.0f;
 // Over this the helicopter flies high, clear of hills and buildings.
 constexpr float kApproach = 230.0f;
 // A target worked on this long without its health bar moving is given up for another.
-constexpr double kGiveUpSeconds = 40.0;
+constexpr double kGiveUpSeconds = 30.0;
+constexpr double kRetrySeconds = 25.0;
 // A remembered enemy not seen again from this close, this long, is gone.
 constexpr float kRecheckRange = 130.0f;
 constexpr double kRecheckSeconds = 6.0;
@@ -43,6 +45,17 @@ float bearing(const Vec3& from, const Vec3& to) {
 BotPilot::BotPilot() {
   known_.reserve(kMostKnown);
   givenUp_.reserve(kMostKnown);
+}
+
+std::string BotPilot::debugTarget() const {
+  for (const Known& k : known_) {
+    if (k.contact.id == targetId_) {
+      char b[160];
+      std::snprintf(b, sizeof b, "%llu(%.0f,%.0f,%.0f) h%.2f fly%d known%zu", (unsigned long long)k.contact.id, k.contact.position.x, k.contact.position.y, k.contact.position.z, k.contact.health, k.contact.flying, known_.size());
+      return b;
+    }
+  }
+  return "none known" + std::to_string(known_.size());
 }
 
 void BotPilot::reset() {
@@ -167,12 +180,19 @@ void BotPilot::remember(const Sight& sight, double now) {
                known_.end());
 }
 
-const BotPilot::Known* BotPilot::chooseTarget(const Sight& sight) {
+bool BotPilot::givenUp(std::uint64_t id, double now) const {
+  for (const GivenUp& g : givenUp_) {
+    if (g.id == id && now < g.until) return true;
+  }
+  return false;
+}
+
+const BotPilot::Known* BotPilot::chooseTarget(const Sight& sight, double now) {
   const Known* best = nullptr;
   float bestCost = 0.0f;
   const Known* current = nullptr;
   for (const Known& k : known_) {
-    if (std::find(givenUp_.begin(), givenUp_.end(), k.contact.id) != givenUp_.end()) continue;
+    if (givenUp(k.contact.id, now)) continue;
     float cost = horizontal(sight.position, k.contact.position);
     // Aircraft far over the ceiling are left until the ground is clear.
     if (k.contact.flying && k.contact.position.y > sight.ceiling + 40.0f) cost += 600.0f;
@@ -227,7 +247,7 @@ void BotPilot::useSupplies(const Sight& sight, double now, Controls& out) {
 void BotPilot::fly(const Sight& sight, double now, float obstacleAhead, Controls& out) {
   if (hullLost(now, 2.0) > 0.12f && evadeUntil_ < now) evadeUntil_ = now + 2.5;
 
-  const Known* target = chooseTarget(sight);
+  const Known* target = chooseTarget(sight, now);
   if (target) {
     if (target->contact.id != targetId_ || target->contact.health < targetHealth_ - 1e-4f) {
       if (target->contact.id != targetId_) targetSince_ = now;
@@ -235,7 +255,11 @@ void BotPilot::fly(const Sight& sight, double now, float obstacleAhead, Controls
       targetId_ = target->contact.id;
       targetHealth_ = target->contact.health;
     } else if (now - lastProgress_ > kGiveUpSeconds) {
-      givenUp_.push_back(targetId_);
+      // Another try later, from another side.
+      givenUp_.erase(std::remove_if(givenUp_.begin(), givenUp_.end(),
+                                    [&](const GivenUp& g) { return now >= g.until; }),
+                     givenUp_.end());
+      if (givenUp_.size() < kMostKnown) givenUp_.push_back(GivenUp{targetId_, now + kRetrySeconds});
       targetId_ = 0;
       target = nullptr;
     }

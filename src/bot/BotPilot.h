@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <vector>
+#include <string>
 
 #include "bot/BotSenses.h"
 #include "platform/math/Math.h"
@@ -40,6 +41,7 @@ class BotPilot {
   void decide(const Sight& sight, double now, Controls& out);
   // Forgets the last mission's memory (a new mission began).
   void reset();
+  std::string debugTarget() const;
 
  private:
   struct Known {
@@ -49,7 +51,8 @@ class BotPilot {
   };
 
   void remember(const Sight& sight, double now);
-  const Known* chooseTarget(const Sight& sight);
+  const Known* chooseTarget(const Sight& sight, double now);
+  bool givenUp(std::uint64_t id, double now) const;
   void fly(const Sight& sight, double now, float obstacleAhead, Controls& out);
   void attack(const Sight& sight, const Known& target, double now, Controls& out);
   void travel(const Sight& sight, const Vec3& goal, float altitude, bool hurry, Controls& out);
@@ -64,7 +67,11 @@ class BotPilot {
   double targetSince_ = 0.0;
   float targetHealth_ = 1.0f;
   double lastProgress_ = 0.0;
-  std::vector<std::uint64_t> givenUp_;
+  struct GivenUp {
+    std::uint64_t id = 0;
+    double until = 0.0;
+  };
+  std::vector<GivenUp> givenUp_;
   bool haveHome_ = false;
   Vec3 home_{0.0f};
   int searchIndex_ = 0;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 #include "platform/core/Entity.h"
 #include "platform/core/World.h"
@@ -43,34 +45,40 @@ std::string_view botOutcomeName(BotOutcome outcome) {
 BotPlayer::BotPlayer(World& world, Input& input, PhysicsWorld* physics)
     : world_(world), input_(input), physics_(physics) {
   held_.reserve(kMostKeys);
-  releaseNext_.reserve(kMostKeys);
+  wanted_.reserve(kMostKeys);
   missions_.reserve(64);
 }
 
-void BotPlayer::press(Key key, bool down) {
-  if (key == Key::None) return;
-  const auto it = std::find(held_.begin(), held_.end(), key);
-  const bool isDown = it != held_.end();
-  if (down && !isDown) {
-    input_.keyDown(key);
-    held_.push_back(key);
-  } else if (!down && isDown) {
-    input_.keyUp(key);
-    held_.erase(it);
-  }
+void BotPlayer::want(Action action, bool wanted) {
+  const Key key = input_.actions().binding(action).key;
+  if (wanted && key != Key::None) wanted_.push_back(key);
 }
 
-void BotPlayer::hold(Action action, bool down) { press(input_.actions().binding(action).key, down); }
-
-void BotPlayer::tapKey(Key key, bool wanted) {
+void BotPlayer::wantTap(Key key, bool wanted) {
+  // A tap goes down for one frame, and not again while it is still down.
   if (!wanted || key == Key::None) return;
   if (std::find(held_.begin(), held_.end(), key) != held_.end()) return;
-  press(key, true);
-  releaseNext_.push_back(key);
+  wanted_.push_back(key);
 }
 
-void BotPlayer::tap(Action action, bool wanted) {
-  tapKey(input_.actions().binding(action).key, wanted);
+void BotPlayer::wantTap(Action action, bool wanted) {
+  wantTap(input_.actions().binding(action).key, wanted);
+}
+
+void BotPlayer::pressWanted() {
+  // Every release first: a button let go after another was pressed would undo it (the
+  // back button's release sets the drift after the forward button's press).
+  for (std::size_t i = held_.size(); i-- > 0;) {
+    if (std::find(wanted_.begin(), wanted_.end(), held_[i]) == wanted_.end()) {
+      input_.keyUp(held_[i]);
+      held_.erase(held_.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+  }
+  for (const Key key : wanted_) {
+    if (std::find(held_.begin(), held_.end(), key) != held_.end()) continue;
+    input_.keyDown(key);
+    held_.push_back(key);
+  }
 }
 
 void BotPlayer::drag(const Vec2& tilt, bool held) {
@@ -88,30 +96,35 @@ void BotPlayer::drag(const Vec2& tilt, bool held) {
 }
 
 void BotPlayer::poll(const InputClock& clock) {
-  // Last frame's taps come up first, so each lasted one whole frame.
-  for (const Key key : releaseNext_) press(key, false);
-  releaseNext_.clear();
+  // Wanted afresh each frame: last frame's taps come up, each having lasted one frame.
+  wanted_.clear();
 
   senses_.look(world_, physics_, sight_);
   pilot_.decide(sight_, clock.unscaledTime, controls_);
   keepRecord();
+  if (std::getenv("RS_BOT_TRACE") && std::floor(clock.unscaledTime) != std::floor(clock.unscaledTime - clock.realSeconds)) {
+    std::fprintf(stderr, "t=%.0f scr=%d pos=(%.0f,%.0f,%.0f) hd=%.0f p=%.0f hull=%.2f k=%d/%d fwd=%d back=%d tilt=(%.2f,%.2f) fire=%d rk=%d lock=%d/%d mis=%d ahead=%.0f cont=%zu tgt=%s\n",
+      clock.unscaledTime, (int)sight_.screen, sight_.position.x, sight_.position.y, sight_.position.z, sight_.heading, sight_.pitch, sight_.hull, sight_.kills, sight_.killsNeeded,
+      controls_.forward, controls_.back, controls_.tilt.x, controls_.tilt.y, controls_.fire, controls_.rockets, sight_.rocketLock, sight_.missileLocks, sight_.missilesLeft, sight_.clearAhead, sight_.contacts.size(), pilot_.debugTarget().c_str());
+  }
 
   const bool flying = sight_.screen == Screen::Playing && sight_.flying;
   drag(controls_.tilt, flying);
-  hold(Action::Forward, flying && controls_.forward);
-  hold(Action::Back, flying && controls_.back && !controls_.forward);
-  hold(Action::Fire, flying && controls_.fire);
-  hold(Action::Rockets, flying && controls_.rockets);
-  tap(Action::Missiles, flying && controls_.missile);
-  tap(Action::Bombs, flying && controls_.bomb);
-  tap(Action::Boost, flying && controls_.boost);
-  tap(Action::Supply1, flying && controls_.refill);
-  tap(Action::Supply2, flying && controls_.repair);
-  tap(Action::Supply3, flying && controls_.shield);
-  tap(Action::CockpitView, flying && controls_.cockpit);
-  tap(Action::Confirm, controls_.confirm);
+  want(Action::Forward, flying && controls_.forward);
+  want(Action::Back, flying && controls_.back && !controls_.forward);
+  want(Action::Fire, flying && controls_.fire);
+  want(Action::Rockets, flying && controls_.rockets);
+  wantTap(Action::Missiles, flying && controls_.missile);
+  wantTap(Action::Bombs, flying && controls_.bomb);
+  wantTap(Action::Boost, flying && controls_.boost);
+  wantTap(Action::Supply1, flying && controls_.refill);
+  wantTap(Action::Supply2, flying && controls_.repair);
+  wantTap(Action::Supply3, flying && controls_.shield);
+  wantTap(Action::CockpitView, flying && controls_.cockpit);
+  wantTap(Action::Confirm, controls_.confirm);
   // The end screen's first button answers Return whatever the bindings say.
-  tapKey(Key::Return, controls_.endPanel);
+  wantTap(Key::Return, controls_.endPanel);
+  pressWanted();
 }
 
 void BotPlayer::keepRecord() {

@@ -43,10 +43,10 @@ class BotPlayer : public InputBackend {
   const std::vector<BotMission>& missions() const { return missions_; }
 
  private:
-  void press(Key key, bool down);
-  void hold(Action action, bool down);
-  void tap(Action action, bool wanted);
-  void tapKey(Key key, bool wanted);
+  void want(Action action, bool wanted);
+  void wantTap(Action action, bool wanted);
+  void wantTap(Key key, bool wanted);
+  void pressWanted();
   void drag(const Vec2& tilt, bool held);
   void keepRecord();
 
@@ -57,9 +57,9 @@ class BotPlayer : public InputBackend {
   BotPilot pilot_;
   Sight sight_;
   Controls controls_;
-  // Keys down now, and taps to let go on the next frame.
+  // Keys down now, and those wanted down this frame.
   std::vector<Key> held_;
-  std::vector<Key> releaseNext_;
+  std::vector<Key> wanted_;
   bool dragging_ = false;
   Vec2 dragStart_{640.0f, 360.0f};
   std::vector<BotMission> missions_;
