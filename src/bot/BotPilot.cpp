@@ -95,7 +95,10 @@ void BotPilot::decide(const Sight& sight, double now, Controls& out) {
     lastScreen_ = sight.screen;
   }
   panels(sight, now, out);
-  if (sight.screen != Screen::Playing || !sight.flying) return;
+  if (sight.screen != Screen::Playing || !sight.flying) {
+    pressingOn_ = false;
+    return;
+  }
   if (!haveHome_) {
     home_ = sight.position;
     haveHome_ = true;
@@ -297,7 +300,7 @@ void BotPilot::fly(const Sight& sight, double now, float obstacleAhead, Controls
   }
 
   // Pressing on without getting anywhere: something is in the way.
-  if (out.forward) {
+  if (out.forward && pressingOn_) {
     if (horizontal(stuckAt_, sight.position) > 6.0f) {
       stuckAt_ = sight.position;
       stuckSince_ = now;
@@ -310,6 +313,7 @@ void BotPilot::fly(const Sight& sight, double now, float obstacleAhead, Controls
     stuckAt_ = sight.position;
     stuckSince_ = now;
   }
+  pressingOn_ = out.forward;
 }
 
 void BotPilot::travel(const Sight& sight, const Vec3& goal, float altitude, bool hurry,

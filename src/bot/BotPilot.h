@@ -88,6 +88,7 @@ class BotPilot {
   // Being stuck: where the helicopter was while it pressed on, and since when.
   Vec3 stuckAt_{0.0f};
   double stuckSince_ = 0.0;
+  bool pressingOn_ = false;
   double unstickUntil_ = -1.0;
   float unstickTurn_ = 1.0f;
 };

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "player/HelicopterController.h"
 #include "platform/core/Entity.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
@@ -46,6 +47,7 @@ BotPlayer::BotPlayer(World& world, Input& input, PhysicsWorld* physics)
     : world_(world), input_(input), physics_(physics) {
   held_.reserve(kMostKeys);
   wanted_.reserve(kMostKeys);
+  released_.reserve(kMostKeys);
   missions_.reserve(64);
 }
 
@@ -68,14 +70,23 @@ void BotPlayer::wantTap(Action action, bool wanted) {
 void BotPlayer::pressWanted() {
   // Every release first: a button let go after another was pressed would undo it (the
   // back button's release sets the drift after the forward button's press).
+  released_.clear();
   for (std::size_t i = held_.size(); i-- > 0;) {
     if (std::find(wanted_.begin(), wanted_.end(), held_[i]) == wanted_.end()) {
       input_.keyUp(held_[i]);
+      released_.push_back(held_[i]);
       held_.erase(held_.begin() + static_cast<std::ptrdiff_t>(i));
     }
   }
+  // Forward and back are two states of one flight: the one let go sets its own drift, so
+  // the other goes down a frame later.
+  const Key forward = input_.actions().binding(Action::Forward).key;
+  const Key back = input_.actions().binding(Action::Back).key;
+  bool movementReleased = false;
+  for (const Key key : released_) movementReleased = movementReleased || key == forward || key == back;
   for (const Key key : wanted_) {
     if (std::find(held_.begin(), held_.end(), key) != held_.end()) continue;
+    if (movementReleased && (key == forward || key == back)) continue;
     input_.keyDown(key);
     held_.push_back(key);
   }
@@ -102,10 +113,10 @@ void BotPlayer::poll(const InputClock& clock) {
   senses_.look(world_, physics_, sight_);
   pilot_.decide(sight_, clock.unscaledTime, controls_);
   keepRecord();
-  if (std::getenv("RS_BOT_TRACE") && std::floor(clock.unscaledTime) != std::floor(clock.unscaledTime - clock.realSeconds)) {
-    std::fprintf(stderr, "t=%.0f scr=%d pos=(%.0f,%.0f,%.0f) hd=%.0f p=%.0f hull=%.2f k=%d/%d fwd=%d back=%d tilt=(%.2f,%.2f) fire=%d rk=%d lock=%d/%d mis=%d ahead=%.0f cont=%zu tgt=%s\n",
+  if (std::getenv("RS_BOT_TRACE") && (std::getenv("RS_BOT_TRACE")[0]=='2' || std::floor(clock.unscaledTime) != std::floor(clock.unscaledTime - clock.realSeconds))) {
+    std::fprintf(stderr, "t=%.0f scr=%d pos=(%.0f,%.0f,%.0f) hd=%.0f p=%.0f hull=%.2f k=%d/%d fwd=%d back=%d tilt=(%.2f,%.2f) fire=%d rk=%d lock=%d/%d mis=%d ahead=%.0f cont=%zu tgt=%s bp=%d\n",
       clock.unscaledTime, (int)sight_.screen, sight_.position.x, sight_.position.y, sight_.position.z, sight_.heading, sight_.pitch, sight_.hull, sight_.kills, sight_.killsNeeded,
-      controls_.forward, controls_.back, controls_.tilt.x, controls_.tilt.y, controls_.fire, controls_.rockets, sight_.rocketLock, sight_.missileLocks, sight_.missilesLeft, sight_.clearAhead, sight_.contacts.size(), pilot_.debugTarget().c_str());
+      controls_.forward, controls_.back, controls_.tilt.x, controls_.tilt.y, controls_.fire, controls_.rockets, sight_.rocketLock, sight_.missileLocks, sight_.missilesLeft, sight_.clearAhead, sight_.contacts.size(), pilot_.debugTarget().c_str(), HelicopterController::Button_press);
   }
 
   const bool flying = sight_.screen == Screen::Playing && sight_.flying;

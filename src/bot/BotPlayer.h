@@ -60,6 +60,7 @@ class BotPlayer : public InputBackend {
   // Keys down now, and those wanted down this frame.
   std::vector<Key> held_;
   std::vector<Key> wanted_;
+  std::vector<Key> released_;
   bool dragging_ = false;
   Vec2 dragStart_{640.0f, 360.0f};
   std::vector<BotMission> missions_;
