@@ -66,15 +66,15 @@ bool writeReportIfAsked(GameSession& session, const Options& options) {
   RunSummary summary;
   summary.scene = session.sceneName();
   summary.prefs = session.data().reportEntries();
-  if (const BotPlayer* bot = session.bot()) {
-    std::vector<ReportBotLevel> levels;
-    for (const BotMission& m : bot->missions()) {
-      levels.push_back({m.level, std::string(botOutcomeName(m.outcome)), m.seconds, m.hull});
+  std::optional<std::vector<ReportBotLevel>> bot;
+  if (const BotPlayer* player = session.bot()) {
+    bot.emplace();
+    for (const BotMission& m : player->missions()) {
+      bot->push_back({m.level, std::string(botOutcomeName(m.outcome)), m.seconds, m.hull});
     }
-    summary.bot = std::move(levels);
   }
   std::string error;
-  if (writeReport(*options.report, buildReport(session.world(), summary), error)) return true;
+  if (writeReport(*options.report, buildReport(session.world(), summary, bot), error)) return true;
   complain(error);
   return false;
 }

@@ -107,6 +107,11 @@ Json missionSummary(World& world) {
 }  // namespace
 
 std::string buildReport(World& world, const RunSummary& summary) {
+  return buildReport(world, summary, std::nullopt);
+}
+
+std::string buildReport(World& world, const RunSummary& summary,
+                        const std::optional<std::vector<ReportBotLevel>>& bot) {
   Json report;
   report["frames"] = world.time().frameCount();
   report["game_time"] = tidy(world.time().time());
@@ -140,9 +145,9 @@ std::string buildReport(World& world, const RunSummary& summary) {
     std::visit([&](const auto& v) { prefs[p.key] = v; }, p.value);
   }
   report["prefs"] = std::move(prefs);
-  if (summary.bot) {
+  if (bot) {
     Json levels = Json::array();
-    for (const ReportBotLevel& l : *summary.bot) {
+    for (const ReportBotLevel& l : *bot) {
       levels.push_back({{"level", l.level},
                         {"outcome", l.outcome},
                         {"seconds", tidy(std::round(l.seconds * 100.0) / 100.0)},

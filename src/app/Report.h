@@ -28,10 +28,12 @@ struct ReportBotLevel {
 struct RunSummary {
   std::string scene;
   std::vector<ReportPref> prefs;
-  std::optional<std::vector<ReportBotLevel>> bot;  // set when the bot played
 };
 
 std::string buildReport(World& world, const RunSummary& summary);
+// With the bot's missions, when the bot played: the report's "bot" object.
+std::string buildReport(World& world, const RunSummary& summary,
+                        const std::optional<std::vector<ReportBotLevel>>& bot);
 // Writes the report; false (and `error` set) when the file cannot be written.
 bool writeReport(const std::string& path, const std::string& report, std::string& error);
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 namespace rs {
 
@@ -45,17 +44,6 @@ float bearing(const Vec3& from, const Vec3& to) {
 BotPilot::BotPilot() {
   known_.reserve(kMostKnown);
   givenUp_.reserve(kMostKnown);
-}
-
-std::string BotPilot::debugTarget() const {
-  for (const Known& k : known_) {
-    if (k.contact.id == targetId_) {
-      char b[160];
-      std::snprintf(b, sizeof b, "%llu(%.0f,%.0f,%.0f) h%.2f fly%d known%zu", (unsigned long long)k.contact.id, k.contact.position.x, k.contact.position.y, k.contact.position.z, k.contact.health, k.contact.flying, known_.size());
-      return b;
-    }
-  }
-  return "none known" + std::to_string(known_.size());
 }
 
 void BotPilot::reset() {

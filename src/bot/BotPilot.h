@@ -9,7 +9,6 @@
 #include <array>
 #include <cstdint>
 #include <vector>
-#include <string>
 
 #include "bot/BotSenses.h"
 #include "platform/math/Math.h"
@@ -41,7 +40,6 @@ class BotPilot {
   void decide(const Sight& sight, double now, Controls& out);
   // Forgets the last mission's memory (a new mission began).
   void reset();
-  std::string debugTarget() const;
 
  private:
   struct Known {

@@ -2,10 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 
-#include "player/HelicopterController.h"
 #include "platform/core/Entity.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
@@ -113,11 +110,6 @@ void BotPlayer::poll(const InputClock& clock) {
   senses_.look(world_, physics_, sight_);
   pilot_.decide(sight_, clock.unscaledTime, controls_);
   keepRecord();
-  if (std::getenv("RS_BOT_TRACE") && (std::getenv("RS_BOT_TRACE")[0]=='2' || std::floor(clock.unscaledTime) != std::floor(clock.unscaledTime - clock.realSeconds))) {
-    std::fprintf(stderr, "t=%.0f scr=%d pos=(%.0f,%.0f,%.0f) hd=%.0f p=%.0f hull=%.2f k=%d/%d fwd=%d back=%d tilt=(%.2f,%.2f) fire=%d rk=%d lock=%d/%d mis=%d ahead=%.0f cont=%zu tgt=%s bp=%d\n",
-      clock.unscaledTime, (int)sight_.screen, sight_.position.x, sight_.position.y, sight_.position.z, sight_.heading, sight_.pitch, sight_.hull, sight_.kills, sight_.killsNeeded,
-      controls_.forward, controls_.back, controls_.tilt.x, controls_.tilt.y, controls_.fire, controls_.rockets, sight_.rocketLock, sight_.missileLocks, sight_.missilesLeft, sight_.clearAhead, sight_.contacts.size(), pilot_.debugTarget().c_str(), HelicopterController::Button_press);
-  }
 
   const bool flying = sight_.screen == Screen::Playing && sight_.flying;
   drag(controls_.tilt, flying);

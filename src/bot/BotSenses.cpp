@@ -71,6 +71,12 @@ bool describe(const Entity& e, Contact& c) {
   return false;
 }
 
+const Entity* rootOf(const Entity& e) {
+  const Entity* root = &e;
+  for (const Transform* t = e.transform().parent(); t; t = t->parent()) root = &t->entity();
+  return root;
+}
+
 const Camera* viewCamera(World& world) {
   const Entity* e = world.findWithTag("MainCamera");
   return e ? e->getComponent<Camera>() : nullptr;
@@ -80,13 +86,15 @@ const Camera* viewCamera(World& world) {
 
 BotSenses::BotSenses() { tagged_.reserve(kMostContacts); }
 
-bool BotSenses::onRadar(const Vec3& radarCentre, float radarRange, const Vec3& point) {
-  const float dx = point.x - radarCentre.x;
-  const float dz = point.z - radarCentre.z;
-  return dx * dx + dz * dz <= radarRange * radarRange;
+bool BotSenses::onRadar(const RadarView& radar, const Vec3& point) {
+  if (!radar.shown) return false;
+  const float dx = point.x - radar.centre.x;
+  const float dz = point.z - radar.centre.z;
+  return dx * dx + dz * dz <= radar.range * radar.range;
 }
 
-bool BotSenses::inPicture(const Camera& camera, PhysicsWorld* physics, const Vec3& point) {
+bool BotSenses::inPicture(const Camera& camera, PhysicsWorld* physics, const Vec3& point,
+                          const Entity* target) {
   const Vec3 v = camera.worldToViewportPoint(point);
   if (!(v.z > 0.0f) || v.z > camera.farClipPlane) return false;
   if (v.x < 0.0f || v.x > 1.0f || v.y < 0.0f || v.y > 1.0f) return false;
@@ -96,7 +104,9 @@ bool BotSenses::inPicture(const Camera& camera, PhysicsWorld* physics, const Vec
   const float distance = glm::length(to);
   if (distance < 1e-3f) return true;
   const auto hit = physics->raycastScenery(eye, to / distance, distance, kAllLayers);
-  return !hit || hit->distance >= distance - kSightSlack;
+  // Met nothing, or the ground it stands on, or its own walls: it is in sight.
+  return !hit || hit->distance >= distance - kSightSlack ||
+         (target && hit->entity && rootOf(*hit->entity) == rootOf(*target));
 }
 
 void BotSenses::look(World& world, PhysicsWorld* physics, Sight& out) {
@@ -115,7 +125,19 @@ void BotSenses::look(World& world, PhysicsWorld* physics, Sight& out) {
     }
   }
   if (out.flying && (out.screen == Screen::Playing || out.screen == Screen::Won)) {
-    readContacts(world, physics, out);
+    // The radar picture shows only from the cockpit; its camera looks down from above.
+    const Entity* radarPicture = world.findWithTag("2");
+    out.cockpitView = radarPicture && radarPicture->activeInHierarchy();
+    RadarView radar;
+    if (out.cockpitView) {
+      if (!radarCam_) radarCam_ = world.findObjectOfType<RadarCam>();
+      if (const RadarCam* cam = radarCam_.get()) {
+        if (const auto* radarCamera = cam->entity().getComponent<Camera>()) {
+          radar = RadarView{true, cam->transform().position(), radarCamera->orthographicSize};
+        }
+      }
+    }
+    seeEnemies(world, physics, viewCamera(world), radar, out);
   }
 }
 
@@ -207,7 +229,8 @@ void BotSenses::readHud(World& world, Sight& out) {
     if (const Entity* ring = bay->Aim.get()) out.bombRing = ring->transform().position();
   }
   out.gunReloading = false;
-  if (const auto* gun = world.findObjectOfType<automatiMg>()) {
+  if (!gun_ && out.flying) gun_ = world.findObjectOfType<automatiMg>();
+  if (const automatiMg* gun = gun_.get()) {
     out.gunReloading = gun->bullet && gun->b_count >= static_cast<float>(gun->bullet->Megsize);
   }
 
@@ -216,21 +239,8 @@ void BotSenses::readHud(World& world, Sight& out) {
   out.shields = CurrencyController::GetShield();
 }
 
-void BotSenses::readContacts(World& world, PhysicsWorld* physics, Sight& out) {
-  const Camera* camera = viewCamera(world);
-  // The radar picture shows what its camera sees, in a ring of its half height.
-  const Entity* radarPicture = world.findWithTag("2");
-  out.cockpitView = radarPicture && radarPicture->activeInHierarchy();
-  Vec3 radarCentre(0.0f);
-  float radarRange = 0.0f;
-  if (out.cockpitView) {
-    if (const auto* radar = world.findObjectOfType<RadarCam>()) {
-      if (const auto* radarCamera = radar->entity().getComponent<Camera>()) {
-        radarCentre = radar->transform().position();
-        radarRange = radarCamera->orthographicSize;
-      }
-    }
-  }
+void BotSenses::seeEnemies(World& world, PhysicsWorld* physics, const Camera* camera,
+                           const RadarView& radar, Sight& out) {
   for (const char* tag : {"E", "E1"}) {
     world.findAllWithTag(tag, tagged_);
     for (const Entity* e : tagged_) {
@@ -238,10 +248,8 @@ void BotSenses::readContacts(World& world, PhysicsWorld* physics, Sight& out) {
       if (!describe(*e, c)) continue;
       c.id = e->serial();
       c.position = e->transform().position();
-      const bool onScreen = camera && inPicture(*camera, physics, c.position);
-      const bool radar = radarRange > 0.0f && onRadar(radarCentre, radarRange, c.position);
-      if (!onScreen && !radar) continue;
-      c.inView = onScreen;
+      c.inView = camera && inPicture(*camera, physics, c.position, e);
+      if (!c.inView && !onRadar(radar, c.position)) continue;
       if (out.contacts.size() < kMostContacts) out.contacts.push_back(c);
     }
   }

@@ -8,11 +8,14 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/core/Ref.h"
 #include "platform/math/Math.h"
 
 namespace rs {
 
 class Camera;
+class RadarCam;
+class automatiMg;
 class Entity;
 class PhysicsWorld;
 class World;
@@ -74,6 +77,14 @@ struct Sight {
   std::vector<Contact> contacts;  // what is in sight or on the radar this frame
 };
 
+// The radar picture: a ring round its camera's place, as wide as the camera's half height;
+// nothing while the picture is not shown.
+struct RadarView {
+  bool shown = false;
+  Vec3 centre{0.0f};
+  float range = 0.0f;
+};
+
 class BotSenses {
  public:
   BotSenses();
@@ -81,16 +92,22 @@ class BotSenses {
   // questions (null: nothing in the picture is hidden).
   void look(World& world, PhysicsWorld* physics, Sight& out);
 
-  // Whether a point is in the camera's picture, within its draw distance, with no scenery
-  // between (a free function so a test can ask it of any camera).
-  static bool inPicture(const Camera& camera, PhysicsWorld* physics, const Vec3& point);
-  static bool onRadar(const Vec3& radarCentre, float radarRange, const Vec3& point);
+  // The enemies the picture of `camera` (null: none) and the radar show, into out.contacts.
+  void seeEnemies(World& world, PhysicsWorld* physics, const Camera* camera,
+                  const RadarView& radar, Sight& out);
+  // Whether `target` (at `point`) is in the camera's picture, within its draw distance, with
+  // no ground or building between.
+  static bool inPicture(const Camera& camera, PhysicsWorld* physics, const Vec3& point,
+                        const Entity* target);
+  static bool onRadar(const RadarView& radar, const Vec3& point);
 
  private:
   void readHud(World& world, Sight& out);
-  void readContacts(World& world, PhysicsWorld* physics, Sight& out);
 
   std::vector<Entity*> tagged_;
+  // Found once per mission, looked up again when gone.
+  Ref<automatiMg> gun_;
+  Ref<RadarCam> radarCam_;
 };
 
 }  // namespace rs
