@@ -3,17 +3,19 @@
 # content/README.md's difficulty table gives for it, and prints what came of each. Exits
 # non-zero when a level was not won.
 #
-#   scripts/bot_levels.sh [--bin PATH] [-j N] [--dt SECONDS] [--minutes M] [LEVEL...]
+#   scripts/bot_levels.sh [--bin PATH] [-j N] [--dt SECONDS] [--seed N] [--minutes M] [LEVEL...]
 #
 # LEVEL is a level number (1..30); all thirty by default. --bin is the game (default: the
-# release build), -j how many levels run at once, --dt the frame time, --minutes the game
-# time a run may take before it counts as not won.
+# release build), -j how many levels run at once, --dt the frame time (default 1/30 s),
+# --seed the game's random seed (default 1), --minutes the game time a run may take before
+# it counts as not won (default 10).
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 bin="$here/build/release/src/app/rotorstrike"
 jobs=4
 dt=0.0333333
 minutes=10
+seed=1
 levels=()
 while (($#)); do
   case "$1" in
@@ -22,7 +24,8 @@ while (($#)); do
     -j*) jobs="${1#-j}"; shift ;;
     --dt) dt="$2"; shift 2 ;;
     --minutes) minutes="$2"; shift 2 ;;
-    -h|--help) sed -n '2,11p' "$0"; exit 0 ;;
+    --seed) seed="$2"; shift 2 ;;
+    -h|--help) sed -n '2,12p' "$0"; exit 0 ;;
     *) if [[ "$1" =~ ^[0-9]+$ ]] && ((10#$1 >= 1 && 10#$1 <= 30)); then
          levels+=("$((10#$1))"); shift
        else
@@ -60,11 +63,11 @@ run_level() {
   local dir="$work/$level"
   mkdir -p "$dir/data"
   "$bin" --headless --bot --bot-missions 1 --scene "Level$level" --heli "$code" --upgrades "$ups" \
-    --frames "$frames" --dt "$dt" --seed 1 --data-dir "$dir/data" --report "$dir/report.json" \
+    --frames "$frames" --dt "$dt" --seed "$seed" --data-dir "$dir/data" --report "$dir/report.json" \
     > "$dir/out.txt" 2>&1 || echo "exit $?" >> "$dir/out.txt"
 }
 export -f run_level
-export work bin frames dt
+export work bin frames dt seed
 
 printf '%s\n' "${levels[@]}" | xargs -P "$jobs" -I{} bash -c 'run_level {}'
 

@@ -269,10 +269,10 @@ void BotPilot::fly(const Sight& sight, double now, float obstacleAhead, Controls
   } else if (sight.escort && sight.escortSeen) {
     // Keep ahead of the escorted unit, where its hunters wait.
     const Vec3 ahead = sight.escortPosition + sight.escortForward * 90.0f;
-    travel(sight, ahead, sight.ceiling - 10.0f, false, out);
+    travel(sight, ahead, cruiseHeight(sight, sight.escortPosition.y), false, out);
     if (horizontal(sight.position, ahead) < 60.0f) out.forward = false;
   } else {
-    travel(sight, searchPoint(sight), sight.ceiling - 6.0f, true, out);
+    travel(sight, searchPoint(sight), cruiseHeight(sight, sight.groundBelow), true, out);
   }
 
   if (obstacleAhead < 45.0f && out.forward) {
@@ -285,6 +285,7 @@ void BotPilot::fly(const Sight& sight, double now, float obstacleAhead, Controls
     out.forward = false;
     out.back = true;
     out.tilt.x = std::sin(static_cast<float>(now) * 2.5f) > 0.0f ? 1.0f : -1.0f;
+    out.tilt.y = pitchTilt(heightNose(true, sight.position.y - fightHeight_));
   }
 
   // Pressing on without getting anywhere: something is in the way.
@@ -309,9 +310,21 @@ void BotPilot::travel(const Sight& sight, const Vec3& goal, float altitude, bool
   const float err = wrap(bearing(sight.position, goal) - sight.heading);
   out.tilt.x = std::clamp(err / 25.0f, -1.0f, 1.0f);
   const float wanted = std::clamp(altitude, sight.floor + 2.0f, sight.ceiling - 2.0f);
-  out.tilt.y = pitchTilt(std::clamp((sight.position.y - wanted) * 1.2f, -25.0f, 20.0f));
+  out.tilt.y = pitchTilt(heightNose(false, sight.position.y - wanted));
   out.forward = std::abs(err) < 50.0f;
   (void)hurry;
+}
+
+// The nose that brings the helicopter to its height while it moves along it: forward, a
+// lowered nose sinks; backward, a raised one. `dy` is how far above the height it is.
+float BotPilot::heightNose(bool backward, float dy) {
+  return backward ? std::clamp(-dy * 1.2f, -25.0f, 20.0f) : std::clamp(dy * 1.2f, -20.0f, 25.0f);
+}
+
+// Travelling height: well over the ground and what stands on it, under the ceiling.
+float BotPilot::cruiseHeight(const Sight& sight, float targetHeight) {
+  const float over = std::max(sight.groundBelow, targetHeight) + 38.0f;
+  return std::clamp(over, sight.floor + 2.0f, sight.ceiling - 4.0f);
 }
 
 void BotPilot::attack(const Sight& sight, const Known& target, double now, Controls& out) {
@@ -321,23 +334,27 @@ void BotPilot::attack(const Sight& sight, const Known& target, double now, Contr
   out.tilt.x = std::clamp(err / 20.0f, -1.0f, 1.0f);
 
   if (d > kApproach) {
-    travel(sight, p, sight.ceiling - 6.0f, true, out);
+    travel(sight, p, cruiseHeight(sight, p.y), true, out);
     return;
   }
-  // Near: down to fighting height, nose on the target.
-  const float fightHeight = target.contact.flying
-                                ? std::clamp(p.y, sight.floor + 4.0f, sight.ceiling - 2.0f)
-                                : std::clamp(p.y + 24.0f, sight.floor + 3.0f, sight.ceiling - 2.0f);
+  // Near: to fighting height, nose on the target.
+  fightHeight_ = target.contact.flying
+                     ? std::clamp(p.y, sight.floor + 4.0f, sight.ceiling - 2.0f)
+                     : std::clamp(p.y + 24.0f, sight.floor + 3.0f, sight.ceiling - 2.0f);
+  const float dy = sight.position.y - fightHeight_;
   const float drop = sight.position.y - p.y;
   const float depression = std::atan2(drop, std::max(d, 1.0f)) * kRadToDeg;
   float nose = depression;
   if (d > kStandOff + 15.0f) {
     out.forward = std::abs(err) < 45.0f;
     // On the way in, the height first; the nose comes onto the target near the stand-off.
-    const float toHeight = std::clamp((sight.position.y - fightHeight) * 1.2f, -20.0f, 20.0f);
+    const float toHeight = heightNose(false, dy);
     nose = d > kStandOff + 60.0f ? toHeight : std::max(toHeight, depression);
-  } else if (d < kCloseIn) {
+  } else if (d < kCloseIn || std::abs(dy) > 12.0f) {
+    // Too close, or far off the fighting height: back off, the nose set so that backing
+    // away also climbs or sinks to it.
     out.back = true;
+    if (std::abs(dy) > 6.0f) nose = heightNose(true, dy);
   }
   out.tilt.y = pitchTilt(nose);
 

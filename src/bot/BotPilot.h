@@ -40,6 +40,9 @@ class BotPilot {
   void decide(const Sight& sight, double now, Controls& out);
   // Forgets the last mission's memory (a new mission began).
   void reset();
+  // The enemy it is after (0: none), and how many it knows of.
+  std::uint64_t targetId() const { return targetId_; }
+  std::size_t knownCount() const { return known_.size(); }
 
  private:
   struct Known {
@@ -59,6 +62,8 @@ class BotPilot {
   Vec3 searchPoint(const Sight& sight);
   float hullLost(double now, double seconds) const;
   static float pitchTilt(float noseDownDegrees);
+  static float heightNose(bool backward, float dy);
+  static float cruiseHeight(const Sight& sight, float targetHeight);
 
   std::vector<Known> known_;
   std::uint64_t targetId_ = 0;
@@ -79,6 +84,7 @@ class BotPilot {
   std::size_t hullNext_ = 0;
   double lastHullSample_ = -1.0;
   double evadeUntil_ = -1.0;
+  float fightHeight_ = 30.0f;
   double lastRepair_ = -100.0, lastShield_ = -100.0, lastRefill_ = -100.0;
   double lastMissile_ = -100.0, lastBomb_ = -100.0, lastBoost_ = -100.0;
   double lastConfirm_ = -100.0, screenSince_ = 0.0, lastCockpit_ = -100.0;

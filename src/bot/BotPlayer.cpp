@@ -111,6 +111,7 @@ void BotPlayer::poll(const InputClock& clock) {
   pilot_.decide(sight_, clock.unscaledTime, controls_);
   keepRecord();
 
+
   const bool flying = sight_.screen == Screen::Playing && sight_.flying;
   drag(controls_.tilt, flying);
   want(Action::Forward, flying && controls_.forward);
