@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "bot/BotSenses.h"
+#include "platform/input/Keys.h"
 #include "platform/math/Math.h"
 
 namespace rs {
@@ -31,6 +32,11 @@ struct Controls {
   bool confirm = false;     // tap: START, MISSION COMPLETE, CONTINUE
   bool endPanel = false;    // tap: the end screen's first button (NEXT LEVEL, RESTART)
   bool cockpit = false;     // tap: cockpit view with its radar
+  // Screens other than the flight answer their buttons' own keys and the pointer.
+  Key tapKey = Key::None;   // tap
+  Key holdKey = Key::None;  // held
+  bool click = false;       // a left click at clickAt (pixels from the bottom left)
+  Vec2 clickAt{0.0f};
 };
 
 class BotPilot {
@@ -59,6 +65,7 @@ class BotPilot {
   void travel(const Sight& sight, const Vec3& goal, float altitude, bool hurry, Controls& out);
   void useSupplies(const Sight& sight, double now, Controls& out);
   void panels(const Sight& sight, double now, Controls& out);
+  void menu(const Sight& sight, double now, Controls& out);
   Vec3 searchPoint(const Sight& sight);
   float hullLost(double now, double seconds) const;
   static float pitchTilt(float noseDownDegrees);
@@ -89,6 +96,11 @@ class BotPilot {
   double lastMissile_ = -100.0, lastBomb_ = -100.0, lastBoost_ = -100.0;
   double lastConfirm_ = -100.0, screenSince_ = 0.0, lastCockpit_ = -100.0;
   Screen lastScreen_ = Screen::None;
+  // After the last level the campaign starts again at the first, through the main menu.
+  bool firstLevelNext_ = false;
+  int menuTries_ = 0;
+  double lastMenuPress_ = -100.0;
+  double clickedAt_ = -100.0;
   // Being stuck: where the helicopter was while it pressed on, and since when.
   Vec3 stuckAt_{0.0f};
   double stuckSince_ = 0.0;

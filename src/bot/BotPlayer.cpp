@@ -13,6 +13,7 @@ namespace rs {
 namespace {
 
 constexpr std::size_t kMostKeys = 32;
+constexpr int kLeftButton = 0;
 constexpr int kRightButton = 1;
 
 // The drag offset (pixels) that gives a tilt input, through the player's own tilt settings:
@@ -103,6 +104,18 @@ void BotPlayer::drag(const Vec2& tilt, bool held) {
   if (dragging_) input_.pointerMove(dragStart_ + dragFor(tilt, input_.tiltTuning()));
 }
 
+void BotPlayer::click(bool wanted, const Vec2& at) {
+  // A click is down one frame and up the next, where it went down.
+  if (clicking_) {
+    input_.pointerUp(kLeftButton, clickAt_);
+    clicking_ = false;
+  } else if (wanted && !dragging_) {
+    clickAt_ = at;
+    input_.pointerDown(kLeftButton, at);
+    clicking_ = true;
+  }
+}
+
 void BotPlayer::poll(const InputClock& clock) {
   // Wanted afresh each frame: last frame's taps come up, each having lasted one frame.
   wanted_.clear();
@@ -110,7 +123,6 @@ void BotPlayer::poll(const InputClock& clock) {
   senses_.look(world_, physics_, sight_);
   pilot_.decide(sight_, clock.unscaledTime, controls_);
   keepRecord();
-
 
   const bool flying = sight_.screen == Screen::Playing && sight_.flying;
   drag(controls_.tilt, flying);
@@ -128,7 +140,10 @@ void BotPlayer::poll(const InputClock& clock) {
   wantTap(Action::Confirm, controls_.confirm);
   // The end screen's first button answers Return whatever the bindings say.
   wantTap(Key::Return, controls_.endPanel);
+  wantTap(controls_.tapKey, true);
+  if (controls_.holdKey != Key::None) wanted_.push_back(controls_.holdKey);
   pressWanted();
+  click(controls_.click, controls_.clickAt);
 }
 
 void BotPlayer::keepRecord() {

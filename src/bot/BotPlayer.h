@@ -48,6 +48,7 @@ class BotPlayer : public InputBackend {
   void wantTap(Key key, bool wanted);
   void pressWanted();
   void drag(const Vec2& tilt, bool held);
+  void click(bool wanted, const Vec2& at);
   void keepRecord();
 
   World& world_;
@@ -63,6 +64,8 @@ class BotPlayer : public InputBackend {
   std::vector<Key> released_;
   bool dragging_ = false;
   Vec2 dragStart_{640.0f, 360.0f};
+  bool clicking_ = false;
+  Vec2 clickAt_{0.0f};
   std::vector<BotMission> missions_;
   Screen lastScreen_ = Screen::None;
   double startedAt_ = 0.0;

@@ -12,6 +12,7 @@
 #include "platform/render/Camera.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ScreenAnchor.h"
+#include "platform/ui/UiSystem.h"
 #include "player/GamePlayer_Selection.h"
 #include "player/HeleHitEffects.h"
 #include "player/MissionSettings.h"
@@ -113,6 +114,7 @@ void BotSenses::look(World& world, PhysicsWorld* physics, Sight& out) {
   out.contacts.clear();
   if (out.contacts.capacity() < kMostContacts) out.contacts.reserve(kMostContacts);
   readHud(world, out);
+  if (out.screen == Screen::None) readMenu(world, out);
   out.clearAhead = 1e6f;
   if (out.flying && physics) {
     // What lies in front, level and a little below, as the pilot sees it coming.
@@ -237,6 +239,45 @@ void BotSenses::readHud(World& world, Sight& out) {
   out.repairs = CurrencyController::GetRepair();
   out.refills = CurrencyController::GetRefill();
   out.shields = CurrencyController::GetShield();
+}
+
+void BotSenses::readMenu(World& world, Sight& out) {
+  const Entity* missions = world.find("Mission Panel");
+  const Entity* main = world.find("Main Panel");
+  const Entity* menu = world.find("Menu Manager");
+  if (!menu) return;
+  if (missions) {
+    out.screen = Screen::MenuMissions;
+  } else if (main) {
+    out.screen = Screen::MenuMain;
+  } else {
+    out.screen = Screen::MenuOther;
+    return;
+  }
+  if (out.screen != Screen::MenuMissions) return;
+  // Where on the screen level 1's button is, as an eye runs over the strip: a few times a
+  // second, each point of a coarse grid asked what widget is drawn there.
+  const double now = world.time().unscaledTime();
+  if (now - lastScan_ < 0.25 && lastScan_ >= 0.0) return;
+  lastScan_ = now;
+  out.firstLevelShown = false;
+  const UiSystem* ui = world.findObjectOfType<UiSystem>();
+  if (!ui) return;
+  const Vec2 size = ui->screenSize();
+  constexpr float kStep = 16.0f;
+  for (float y = kStep / 2.0f; y < size.y; y += kStep) {
+    for (float x = kStep / 2.0f; x < size.x; x += kStep) {
+      for (const Entity* e = ui->hitTest(Vec2(x, y)); e;) {
+        if (e->name() == "Level 1") {
+          out.firstLevelShown = true;
+          out.firstLevelAt = Vec2(x, size.y - y);
+          return;
+        }
+        const Transform* up = e->transform().parent();
+        e = up ? &up->entity() : nullptr;
+      }
+    }
+  }
 }
 
 void BotSenses::seeEnemies(World& world, PhysicsWorld* physics, const Camera* camera,

@@ -14,6 +14,7 @@
 namespace rs {
 
 class Camera;
+class UiSystem;
 class RadarCam;
 class automatiMg;
 class Entity;
@@ -30,9 +31,9 @@ struct Contact {
   bool inView = false;       // in the picture this frame (else only on the radar)
 };
 
-// Which screen of the mission is up.
+// Which screen is up.
 enum class Screen : std::uint8_t {
-  None,        // no mission HUD (loading, the menu)
+  None,        // neither a mission nor the main menu (loading)
   Briefing,    // the start panel with its START button
   Countdown,
   Playing,
@@ -40,6 +41,9 @@ enum class Screen : std::uint8_t {
   Won,         // the MISSION COMPLETE button is up over the flight
   EndComplete, // the end screen of a won mission
   EndFailed,   // the end screen of a lost one
+  MenuMain,    // the main menu's main panel
+  MenuMissions,  // its mission panel with the level strip
+  MenuOther,   // another panel or screen over the main menu
 };
 
 struct Sight {
@@ -74,6 +78,8 @@ struct Sight {
   int refills = 0;
   int shields = 0;
   bool shieldRunning = false;
+  bool firstLevelShown = false;  // the mission panel shows level 1's button, at:
+  Vec2 firstLevelAt{0.0f};       // pixels from the bottom left, as the pointer reads them
   std::vector<Contact> contacts;  // what is in sight or on the radar this frame
 };
 
@@ -103,11 +109,13 @@ class BotSenses {
 
  private:
   void readHud(World& world, Sight& out);
+  void readMenu(World& world, Sight& out);
 
   std::vector<Entity*> tagged_;
   // Found once per mission, looked up again when gone.
   Ref<automatiMg> gun_;
   Ref<RadarCam> radarCam_;
+  double lastScan_ = -1.0;
 };
 
 }  // namespace rs
