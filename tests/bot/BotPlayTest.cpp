@@ -91,15 +91,18 @@ class BotPlayTest : public ::testing::Test {
     Explosion_destroy::count = 0;
   }
 
-  static std::unique_ptr<GameSession> session(bool bot) {
+  static std::unique_ptr<GameSession> session(bool bot, const std::string& scene = "Level1",
+                                              int heli = 4,
+                                              std::vector<std::string> upgrades = {}) {
     clearClassWide();
     SessionSetup setup;
     setup.headless = true;
     setup.contentDir = RS_CONTENT_DIR;
-    setup.heli = 4;  // the Bomer, as the difficulty table has it for level 1
+    setup.heli = heli;  // level 1: the Bomer, as the difficulty table has it
+    setup.upgrades = std::move(upgrades);
     setup.bot = bot;
     auto s = std::make_unique<GameSession>(setup);
-    EXPECT_TRUE(s->start("Level1").ok());
+    EXPECT_TRUE(s->start(scene).ok());
     return s;
   }
 
@@ -144,6 +147,34 @@ TEST_F(BotPlayTest, WinsLevelOneThroughTheInputAlone) {
   for (std::size_t i = 0; i < frames.size(); ++i) replayed->frame().run(kDt);
   EXPECT_EQ(report(*replayed), botReport);
   replayed->frame().input().removeBackend(replayer);
+}
+
+TEST_F(BotPlayTest, GoesOnThroughTheMainMenuToTheFirstLevel) {
+  struct Case {
+    const char* scene;
+    int heli;
+    std::vector<std::string> upgrades;
+    std::vector<int> levels;  // the missions it starts, in order
+  };
+  const Case cases[] = {
+      // After the last level: MAIN MENU, MISSIONS, level 1 on the strip, PLAY.
+      {"Level30", 8, {"DMG1", "R1", "M1"}, {30, 1}},
+      // A fresh start in the menu: MISSIONS stays locked until the workshop was opened.
+      {"0", 4, {}, {1}},
+  };
+  for (const Case& c : cases) {
+    auto played = session(true, c.scene, c.heli, c.upgrades);
+    const BotPlayer& bot = *played->bot();
+    for (int i = 0; i < 12000 && bot.missions().size() < c.levels.size(); ++i) {
+      played->frame().run(kDt);
+    }
+    std::vector<int> levels;
+    for (const BotMission& m : bot.missions()) levels.push_back(m.level);
+    EXPECT_EQ(levels, c.levels) << c.scene;
+    if (levels.size() > 1) {
+      EXPECT_EQ(bot.missions()[0].outcome, BotOutcome::Won) << c.scene;
+    }
+  }
 }
 
 }  // namespace
