@@ -20,6 +20,9 @@ constexpr float kApproach = 230.0f;
 // A target worked on this long without its health bar moving is given up for another.
 constexpr double kGiveUpSeconds = 30.0;
 constexpr double kRetrySeconds = 25.0;
+// A target near but out of the picture this long is hidden by something: go round it.
+constexpr double kHiddenSeconds = 3.0;
+constexpr double kFlankSeconds = 8.0;
 // A remembered enemy not seen again from this close, this long, is gone.
 constexpr float kRecheckRange = 130.0f;
 constexpr double kRecheckSeconds = 6.0;
@@ -191,11 +194,12 @@ void BotPilot::remember(const Sight& sight, double now) {
                            [&](const Known& k) { return k.contact.id == c.id; });
     if (it == known_.end()) {
       if (known_.size() >= kMostKnown) continue;
-      known_.push_back(Known{c, now, -1.0});
+      known_.push_back(Known{c, now, -1.0, c.inView ? now : -100.0});
     } else {
       it->contact = c;
       it->seenAt = now;
       it->nearSince = -1.0;
+      if (c.inView) it->inViewAt = now;
     }
   }
   // What was not seen this frame though the helicopter is close to where it was: gone once
@@ -232,6 +236,8 @@ const BotPilot::Known* BotPilot::chooseTarget(const Sight& sight, double now) {
     float cost = horizontal(sight.position, k.contact.position);
     // Aircraft far over the ceiling are left until the ground is clear.
     if (k.contact.flying && k.contact.position.y > sight.ceiling + 40.0f) cost += 600.0f;
+    // Those in plain sight before those only the radar shows.
+    if (now - k.inViewAt > kHiddenSeconds) cost += 60.0f;
     if (sight.escort && sight.escortSeen) {
       // Those near the escorted unit hunt it: they go first.
       cost = 0.5f * cost + horizontal(sight.escortPosition, k.contact.position);
@@ -382,10 +388,27 @@ void BotPilot::attack(const Sight& sight, const Known& target, double now, Contr
     travel(sight, p, cruiseHeight(sight, p.y), true, out);
     return;
   }
-  // Near: to fighting height, nose on the target.
   fightHeight_ = target.contact.flying
                      ? std::clamp(p.y, sight.floor + 4.0f, sight.ceiling - 2.0f)
                      : std::clamp(p.y + 24.0f, sight.floor + 3.0f, sight.ceiling - 2.0f);
+  if (now - target.inViewAt > kHiddenSeconds && now - targetSince_ > kHiddenSeconds) {
+    // Something stands between: round to another side, a little higher, to see it.
+    if (now - flankSince_ > kFlankSeconds) {
+      if (flankSince_ > 0.0) flankSide_ = -flankSide_;
+      flankSince_ = now;
+    }
+    const Vec3 away = sight.position - p;
+    const float len = std::max(horizontal(sight.position, p), 1.0f);
+    const float a = flankSide_ * 75.0f * kDegToRad;
+    const Vec3 dir(away.x / len, 0.0f, away.z / len);
+    const Vec3 side(dir.x * std::cos(a) - dir.z * std::sin(a), 0.0f,
+                    dir.x * std::sin(a) + dir.z * std::cos(a));
+    const Vec3 goal = p + side * kStandOff;
+    travel(sight, goal, std::min(fightHeight_ + 12.0f, sight.ceiling - 2.0f), false, out);
+    return;
+  }
+  flankSince_ = -100.0;
+  // Near: to fighting height, nose on the target.
   const float dy = sight.position.y - fightHeight_;
   const float drop = sight.position.y - p.y;
   const float depression = std::atan2(drop, std::max(d, 1.0f)) * kRadToDeg;

@@ -55,6 +55,7 @@ class BotPilot {
     Contact contact;
     double seenAt = 0.0;
     double nearSince = -1.0;  // close to where it was last seen, but not seeing it
+    double inViewAt = -100.0;  // last in the picture (not only on the radar)
   };
 
   void remember(const Sight& sight, double now);
@@ -101,6 +102,9 @@ class BotPilot {
   int menuTries_ = 0;
   double lastMenuPress_ = -100.0;
   double clickedAt_ = -100.0;
+  // Working round a target that something hides: which side, since when.
+  float flankSide_ = 1.0f;
+  double flankSince_ = -100.0;
   // Being stuck: where the helicopter was while it pressed on, and since when.
   Vec3 stuckAt_{0.0f};
   double stuckSince_ = 0.0;
