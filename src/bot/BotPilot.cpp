@@ -81,6 +81,7 @@ float BotPilot::pitchTilt(float noseDown) {
 
 void BotPilot::decide(const Sight& sight, double now, Controls& out) {
   out = Controls{};
+  now_ = now;
   if (sight.screen != lastScreen_) {
     screenSince_ = now;
     if (sight.screen == Screen::Briefing) reset();
@@ -339,6 +340,19 @@ void BotPilot::fly(const Sight& sight, double now, float obstacleAhead, Controls
     out.tilt.y = pitchTilt(heightNose(true, sight.position.y - fightHeight_));
   }
 
+  // Pressing on but crawling (the boost ran out into a cruise): forward again.
+  if (now - lastSpeedCheck_ >= 1.0) {
+    const float moved = horizontal(speedFrom_, sight.position);
+    crawling_ = pressingOn_ && now - pressedSince_ > 1.5 && moved / static_cast<float>(now - lastSpeedCheck_) < 6.0f;
+    speedFrom_ = sight.position;
+    lastSpeedCheck_ = now;
+  }
+  if (out.forward && crawling_) {
+    out.forward = false;
+    crawling_ = false;
+  }
+  if (out.forward && !pressingOn_) pressedSince_ = now;
+
   // Pressing on without getting anywhere: something is in the way.
   if (out.forward && pressingOn_) {
     if (horizontal(stuckAt_, sight.position) > 6.0f) {
@@ -363,7 +377,12 @@ void BotPilot::travel(const Sight& sight, const Vec3& goal, float altitude, bool
   const float wanted = std::clamp(altitude, sight.floor + 2.0f, sight.ceiling - 2.0f);
   out.tilt.y = pitchTilt(heightNose(false, sight.position.y - wanted));
   out.forward = std::abs(err) < 50.0f;
-  (void)hurry;
+  // A long way to go: the boost, where it is fitted.
+  if (hurry && out.forward && sight.boostFitted && std::abs(err) < 10.0f &&
+      horizontal(sight.position, goal) > 350.0f && now_ - lastBoost_ > 12.0) {
+    out.boost = true;
+    lastBoost_ = now_;
+  }
 }
 
 // The nose that brings the helicopter to its height while it moves along it: forward, a

@@ -109,6 +109,11 @@ class BotPilot {
   Vec3 stuckAt_{0.0f};
   double stuckSince_ = 0.0;
   bool pressingOn_ = false;
+  double pressedSince_ = 0.0;
+  Vec3 speedFrom_{0.0f};
+  double lastSpeedCheck_ = 0.0;
+  bool crawling_ = false;
+  double now_ = 0.0;
   double unstickUntil_ = -1.0;
   float unstickTurn_ = 1.0f;
 };
