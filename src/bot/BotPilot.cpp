@@ -55,6 +55,7 @@ void BotPilot::reset() {
   givenUp_.clear();
   targetId_ = 0;
   haveHome_ = false;
+  escortKnown_ = false;
   searchIndex_ = 0;
   hullNext_ = 0;
   hullLog_.fill(1.0f);
@@ -108,6 +109,11 @@ void BotPilot::decide(const Sight& sight, double now, Controls& out) {
     lastHullSample_ = now;
   }
   remember(sight, now);
+  if (sight.escortSeen) {
+    escortAt_ = sight.escortPosition;
+    escortForward_ = sight.escortForward;
+    escortKnown_ = true;
+  }
   useSupplies(sight, now, out);
   fly(sight, now, sight.clearAhead, out);
 }
@@ -239,9 +245,9 @@ const BotPilot::Known* BotPilot::chooseTarget(const Sight& sight, double now) {
     if (k.contact.flying && k.contact.position.y > sight.ceiling + 40.0f) cost += 600.0f;
     // Those in plain sight before those only the radar shows.
     if (now - k.inViewAt > kHiddenSeconds) cost += 60.0f;
-    if (sight.escort && sight.escortSeen) {
+    if (sight.escort && escortKnown_) {
       // Those near the escorted unit hunt it: they go first.
-      cost = 0.5f * cost + horizontal(sight.escortPosition, k.contact.position);
+      cost = 0.5f * cost + horizontal(escortAt_, k.contact.position);
     }
     if (k.contact.id == targetId_) {
       current = &k;
@@ -258,7 +264,7 @@ const BotPilot::Known* BotPilot::chooseTarget(const Sight& sight, double now) {
 
 Vec3 BotPilot::searchPoint(const Sight& sight) {
   // Rings round where the flight began, eight points each, wider each time round.
-  const Vec3 centre = (sight.escort && sight.escortSeen) ? sight.escortPosition : home_;
+  const Vec3 centre = (sight.escort && escortKnown_) ? escortAt_ : home_;
   for (int guard = 0; guard < 64; ++guard) {
     const int ring = 1 + (searchIndex_ / 8) % 4;
     const float angle = static_cast<float>(searchIndex_ % 8) * 45.0f * kDegToRad;
@@ -318,10 +324,10 @@ void BotPilot::fly(const Sight& sight, double now, float obstacleAhead, Controls
 
   if (target) {
     attack(sight, *target, now, out);
-  } else if (sight.escort && sight.escortSeen) {
+  } else if (sight.escort && escortKnown_) {
     // Keep ahead of the escorted unit, where its hunters wait.
-    const Vec3 ahead = sight.escortPosition + sight.escortForward * 90.0f;
-    travel(sight, ahead, cruiseHeight(sight, sight.escortPosition.y), false, out);
+    const Vec3 ahead = escortAt_ + escortForward_ * 90.0f;
+    travel(sight, ahead, cruiseHeight(sight, escortAt_.y), false, out);
     if (horizontal(sight.position, ahead) < 60.0f) out.forward = false;
   } else {
     travel(sight, searchPoint(sight), cruiseHeight(sight, sight.groundBelow), true, out);

@@ -84,6 +84,10 @@ class BotPilot {
   };
   std::vector<GivenUp> givenUp_;
   bool haveHome_ = false;
+  // The escorted unit where it was last seen.
+  bool escortKnown_ = false;
+  Vec3 escortAt_{0.0f};
+  Vec3 escortForward_{0.0f, 0.0f, 1.0f};
   Vec3 home_{0.0f};
   int searchIndex_ = 0;
   // The hull every half second, for how fast it goes.

@@ -41,7 +41,7 @@ std::string_view botOutcomeName(BotOutcome outcome) {
   return "running";
 }
 
-BotPlayer::BotPlayer(World& world, Input& input, PhysicsWorld* physics)
+BotPlayer::BotPlayer(const World& world, Input& input, PhysicsWorld* physics)
     : world_(world), input_(input), physics_(physics) {
   held_.reserve(kMostKeys);
   wanted_.reserve(kMostKeys);

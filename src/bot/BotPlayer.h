@@ -35,7 +35,7 @@ struct BotMission {
 class BotPlayer : public InputBackend {
  public:
   // The world is only looked at; the physics world only answers lines of sight.
-  BotPlayer(World& world, Input& input, PhysicsWorld* physics);
+  BotPlayer(const World& world, Input& input, PhysicsWorld* physics);
 
   void poll(const InputClock& clock) override;
 
@@ -51,7 +51,7 @@ class BotPlayer : public InputBackend {
   void click(bool wanted, const Vec2& at);
   void keepRecord();
 
-  World& world_;
+  const World& world_;
   Input& input_;
   PhysicsWorld* physics_;
   BotSenses senses_;

@@ -78,7 +78,7 @@ const Entity* rootOf(const Entity& e) {
   return root;
 }
 
-const Camera* viewCamera(World& world) {
+const Camera* viewCamera(const World& world) {
   const Entity* e = world.findWithTag("MainCamera");
   return e ? e->getComponent<Camera>() : nullptr;
 }
@@ -110,7 +110,7 @@ bool BotSenses::inPicture(const Camera& camera, PhysicsWorld* physics, const Vec
          (target && hit->entity && rootOf(*hit->entity) == rootOf(*target));
 }
 
-void BotSenses::look(World& world, PhysicsWorld* physics, Sight& out) {
+void BotSenses::look(const World& world, PhysicsWorld* physics, Sight& out) {
   out.contacts.clear();
   if (out.contacts.capacity() < kMostContacts) out.contacts.reserve(kMostContacts);
   readHud(world, out);
@@ -139,11 +139,21 @@ void BotSenses::look(World& world, PhysicsWorld* physics, Sight& out) {
         }
       }
     }
-    seeEnemies(world, physics, viewCamera(world), radar, out);
+    const Camera* camera = viewCamera(world);
+    seeEnemies(world, physics, camera, radar, out);
+    // The escorted unit, where the picture or the radar shows it.
+    if (const Entity* unit = escort_.get(); unit && unit->activeInHierarchy()) {
+      const Vec3 at = unit->transform().position();
+      if ((camera && inPicture(*camera, physics, at, unit)) || onRadar(radar, at)) {
+        out.escortSeen = true;
+        out.escortPosition = at;
+        out.escortForward = unit->transform().forward();
+      }
+    }
   }
 }
 
-void BotSenses::readHud(World& world, Sight& out) {
+void BotSenses::readHud(const World& world, Sight& out) {
   const Ref<UIGameController> hud = UIGameController::current();
   out.screen = Screen::None;
   out.level = 0;
@@ -195,6 +205,7 @@ void BotSenses::readHud(World& world, Sight& out) {
   out.killsNeeded = 0;
   out.escort = false;
   out.escortSeen = false;
+  escort_ = nullptr;
   if (const MissionSettings* settings = MissionSettings::instance.get()) {
     out.kills = settings->Enemy_Kill_Count;
     out.shieldRunning = !settings->ShieldOn;
@@ -202,11 +213,7 @@ void BotSenses::readHud(World& world, Sight& out) {
   if (const Missiion_Setting* settings = Missiion_Setting::current().get()) {
     out.killsNeeded = settings->killscount;
     out.escort = settings->isothergameplayer;
-    if (const Entity* unit = settings->OtherGameplayer.get(); unit && unit->activeInHierarchy()) {
-      out.escortSeen = true;
-      out.escortPosition = unit->transform().position();
-      out.escortForward = unit->transform().forward();
-    }
+    escort_ = settings->OtherGameplayer;
   }
 
   const RocketSight* rockets = RocketSight::instance.get();
@@ -241,7 +248,7 @@ void BotSenses::readHud(World& world, Sight& out) {
   out.shields = CurrencyController::GetShield();
 }
 
-void BotSenses::readMenu(World& world, Sight& out) {
+void BotSenses::readMenu(const World& world, Sight& out) {
   const Entity* missions = world.find("Mission Panel");
   const Entity* main = world.find("Main Panel");
   const Entity* menu = world.find("Menu Manager");
@@ -280,7 +287,7 @@ void BotSenses::readMenu(World& world, Sight& out) {
   }
 }
 
-void BotSenses::seeEnemies(World& world, PhysicsWorld* physics, const Camera* camera,
+void BotSenses::seeEnemies(const World& world, PhysicsWorld* physics, const Camera* camera,
                            const RadarView& radar, Sight& out) {
   for (const char* tag : {"E", "E1"}) {
     world.findAllWithTag(tag, tagged_);

@@ -61,7 +61,7 @@ struct Sight {
   int kills = 0;
   int killsNeeded = 0;
   bool escort = false;        // an escort mission
-  bool escortSeen = false;
+  bool escortSeen = false;     // the escorted unit is in the picture or on the radar
   Vec3 escortPosition{0.0f};
   Vec3 escortForward{0.0f, 0.0f, 1.0f};
   bool rocketLock = false;    // the crosshair rests on an enemy in reach
@@ -96,10 +96,10 @@ class BotSenses {
   BotSenses();
   // Fills `out` from what the screen shows now. `physics` answers the line-of-sight
   // questions (null: nothing in the picture is hidden).
-  void look(World& world, PhysicsWorld* physics, Sight& out);
+  void look(const World& world, PhysicsWorld* physics, Sight& out);
 
   // The enemies the picture of `camera` (null: none) and the radar show, into out.contacts.
-  void seeEnemies(World& world, PhysicsWorld* physics, const Camera* camera,
+  void seeEnemies(const World& world, PhysicsWorld* physics, const Camera* camera,
                   const RadarView& radar, Sight& out);
   // Whether `target` (at `point`) is in the camera's picture, within its draw distance, with
   // no ground or building between.
@@ -108,13 +108,14 @@ class BotSenses {
   static bool onRadar(const RadarView& radar, const Vec3& point);
 
  private:
-  void readHud(World& world, Sight& out);
-  void readMenu(World& world, Sight& out);
+  void readHud(const World& world, Sight& out);
+  void readMenu(const World& world, Sight& out);
 
   std::vector<Entity*> tagged_;
   // Found once per mission, looked up again when gone.
   Ref<automatiMg> gun_;
   Ref<RadarCam> radarCam_;
+  Ref<Entity> escort_;
   double lastScan_ = -1.0;
 };
 
