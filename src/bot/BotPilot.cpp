@@ -89,6 +89,10 @@ void BotPilot::decide(const Sight& sight, double now, Controls& out) {
     lastScreen_ = sight.screen;
   }
   panels(sight, now, out);
+  // Hands off the flight keys once MISSION COMPLETE is pressed: a key still held when the
+  // end screen comes up would be taken by its buttons (R restarts).
+  if (out.confirm && sight.screen == Screen::Won) handsOffUntil_ = now + 2.0;
+  if (now < handsOffUntil_ && sight.screen == Screen::Playing) return;
   if (sight.screen != Screen::Playing || !sight.flying) {
     pressingOn_ = false;
     return;

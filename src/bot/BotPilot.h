@@ -100,6 +100,7 @@ class BotPilot {
   double lastRepair_ = -100.0, lastShield_ = -100.0, lastRefill_ = -100.0;
   double lastMissile_ = -100.0, lastBomb_ = -100.0, lastBoost_ = -100.0;
   double lastConfirm_ = -100.0, screenSince_ = 0.0, lastCockpit_ = -100.0;
+  double handsOffUntil_ = -100.0;
   Screen lastScreen_ = Screen::None;
   // After the last level the campaign starts again at the first, through the main menu.
   bool firstLevelNext_ = false;

@@ -173,8 +173,11 @@ void BotSenses::readHud(const World& world, Sight& out) {
       out.screen = Screen::Won;
     }
     out.boostFitted = shown(hud->boost);
-    // An end screen stops time; only then is it looked for.
-    if (world.time().timeScale() == 0.0f) {
+    const double now = world.time().unscaledTime();
+    if (out.screen == Screen::Won) wonShownAt_ = now;
+    // An end screen stops time, in the frame after the one that put it up: it is looked for
+    // while time stands, and just after the MISSION COMPLETE button went.
+    if (world.time().timeScale() == 0.0f || now - wonShownAt_ < 3.0) {
       if (const auto* panel = world.findObjectOfType<Mission_complete>()) {
         out.screen = panel->ismissioncomplete ? Screen::EndComplete : Screen::EndFailed;
       }

@@ -117,6 +117,7 @@ class BotSenses {
   Ref<RadarCam> radarCam_;
   Ref<Entity> escort_;
   double lastScan_ = -1.0;
+  double wonShownAt_ = -100.0;
 };
 
 }  // namespace rs

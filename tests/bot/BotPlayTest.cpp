@@ -16,6 +16,7 @@
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputPipeline.h"
+#include "player/HeleHitEffects.h"
 #include "player/MissionSettings.h"
 #include "weapons/EffectCopies.h"
 #include "weapons/targets/Enemy_Effects.h"
@@ -149,30 +150,41 @@ TEST_F(BotPlayTest, WinsLevelOneThroughTheInputAlone) {
   replayed->frame().input().removeBackend(replayer);
 }
 
-TEST_F(BotPlayTest, GoesOnThroughTheMainMenuToTheFirstLevel) {
+TEST_F(BotPlayTest, GoesOnFromEachEndAsAPlayerWould) {
   struct Case {
     const char* scene;
     int heli;
     std::vector<std::string> upgrades;
     std::vector<int> levels;  // the missions it starts, in order
+    BotOutcome first;         // how the first one ended
+    bool shotDown = false;    // the hull is destroyed ten seconds into the flight
   };
   const Case cases[] = {
+      // A win: NEXT LEVEL (with the rockets' key, held to the last kill, let go first).
+      {"Level2", 8, {"DMG1", "R1", "M1"}, {2, 3}, BotOutcome::Won},
+      // A loss: RESTART, the same level again.
+      {"Level1", 4, {}, {1, 1}, BotOutcome::Lost, true},
       // After the last level: MAIN MENU, MISSIONS, level 1 on the strip, PLAY.
-      {"Level30", 8, {"DMG1", "R1", "M1"}, {30, 1}},
+      {"Level30", 8, {"DMG1", "R1", "M1"}, {30, 1}, BotOutcome::Won},
       // A fresh start in the menu: MISSIONS stays locked until the workshop was opened.
-      {"0", 4, {}, {1}},
+      {"0", 4, {}, {1}, BotOutcome::Running},
   };
   for (const Case& c : cases) {
     auto played = session(true, c.scene, c.heli, c.upgrades);
     const BotPlayer& bot = *played->bot();
     for (int i = 0; i < 12000 && bot.missions().size() < c.levels.size(); ++i) {
       played->frame().run(kDt);
+      if (c.shotDown && i == 420) {
+        HeleHitEffects* hull = HeleHitEffects::instance.get();
+        ASSERT_NE(hull, nullptr);
+        hull->TakeDemage(1e6f);
+      }
     }
     std::vector<int> levels;
     for (const BotMission& m : bot.missions()) levels.push_back(m.level);
     EXPECT_EQ(levels, c.levels) << c.scene;
-    if (levels.size() > 1) {
-      EXPECT_EQ(bot.missions()[0].outcome, BotOutcome::Won) << c.scene;
+    if (!levels.empty()) {
+      EXPECT_EQ(bot.missions()[0].outcome, c.first) << c.scene;
     }
   }
 }
