@@ -442,7 +442,13 @@ void BotPilot::attack(const Sight& sight, const Known& target, double now, Contr
   const float drop = sight.position.y - p.y;
   const float depression = std::atan2(drop, std::max(d, 1.0f)) * kRadToDeg;
   float nose = depression;
-  if (d > kStandOff + 15.0f) {
+  const bool bombing = sight.hasBombs && sight.bombsLeft > 0 && !target.contact.flying;
+  if (bombing) {
+    // A bombing run: straight over it at fighting height (the ring lies under the
+    // helicopter), round again after.
+    out.forward = std::abs(err) < 45.0f;
+    nose = std::max(heightNose(false, dy), -10.0f);
+  } else if (d > kStandOff + 15.0f) {
     out.forward = std::abs(err) < 45.0f;
     // On the way in, the height first; the nose comes onto the target near the stand-off.
     const float toHeight = heightNose(false, dy);
@@ -465,8 +471,7 @@ void BotPilot::attack(const Sight& sight, const Known& target, double now, Contr
     out.missile = true;
     lastMissile_ = now;
   }
-  if (sight.hasBombs && sight.bombsLeft > 0 && !target.contact.flying &&
-      horizontal(sight.bombRing, p) < 6.0f && now - lastBomb_ > 1.1) {
+  if (bombing && horizontal(sight.bombRing, p) < 7.0f && now - lastBomb_ > 1.1) {
     out.bomb = true;
     lastBomb_ = now;
   }
