@@ -8,7 +8,6 @@ namespace rs {
 namespace {
 
 constexpr std::size_t kMostKnown = 256;
-constexpr int kLastLevel = 30;
 // Where a fight is held: inside the gun's reach (about 120) and the rockets' lock (150), far
 // enough out that the nose need not dip more than the tilt allows.
 constexpr float kStandOff = 85.0f;
@@ -81,22 +80,7 @@ float BotPilot::pitchTilt(float noseDown) {
 }
 
 void BotPilot::decide(const Sight& sight, double now, Controls& out) {
-  out = Controls{};
   now_ = now;
-  if (sight.screen != lastScreen_) {
-    screenSince_ = now;
-    if (sight.screen == Screen::Briefing) reset();
-    lastScreen_ = sight.screen;
-  }
-  panels(sight, now, out);
-  // Hands off the flight keys once MISSION COMPLETE is pressed: a key still held when the
-  // end screen comes up would be taken by its buttons (R restarts).
-  if (out.confirm && sight.screen == Screen::Won) handsOffUntil_ = now + 2.0;
-  if (now < handsOffUntil_ && sight.screen == Screen::Playing) return;
-  if (sight.screen != Screen::Playing || !sight.flying) {
-    pressingOn_ = false;
-    return;
-  }
   if (!haveHome_) {
     home_ = sight.position;
     haveHome_ = true;
@@ -120,73 +104,6 @@ void BotPilot::decide(const Sight& sight, double now, Controls& out) {
   }
   useSupplies(sight, now, out);
   fly(sight, now, sight.clearAhead, out);
-}
-
-void BotPilot::panels(const Sight& sight, double now, Controls& out) {
-  const double shownFor = now - screenSince_;
-  switch (sight.screen) {
-    case Screen::Briefing:
-    case Screen::Paused:
-    case Screen::Won:
-      if (shownFor > 0.4 && now - lastConfirm_ > 1.0) {
-        out.confirm = true;
-        lastConfirm_ = now;
-      }
-      break;
-    case Screen::EndComplete:
-    case Screen::EndFailed:
-      // Let the total count up, as a player watches it, then go on: the next level, the same
-      // one again, or after the last level the main menu, to start at the first.
-      if (shownFor > 1.5 && now - lastConfirm_ > 1.0) {
-        if (sight.screen == Screen::EndComplete && sight.level >= kLastLevel) {
-          out.tapKey = Key::M;
-          firstLevelNext_ = true;
-        } else {
-          out.endPanel = true;
-        }
-        lastConfirm_ = now;
-      }
-      break;
-    case Screen::MenuMain:
-    case Screen::MenuMissions:
-    case Screen::MenuOther: menu(sight, now, out); break;
-    default: break;
-  }
-}
-
-void BotPilot::menu(const Sight& sight, double now, Controls& out) {
-  if (now - screenSince_ < 0.5 || now - lastMenuPress_ < 0.6) return;
-  lastMenuPress_ = now;
-  switch (sight.screen) {
-    case Screen::MenuMain:
-      // MISSIONS; until the workshop has been opened once it stays locked, so after a few
-      // tries the workshop is opened (and closed again on the next look).
-      if (++menuTries_ > 3) {
-        out.tapKey = Key::W;
-        menuTries_ = 0;
-      } else {
-        out.tapKey = Key::Return;
-      }
-      break;
-    case Screen::MenuOther: out.tapKey = Key::Escape; break;
-    case Screen::MenuMissions:
-      menuTries_ = 0;
-      if (!firstLevelNext_) {
-        out.tapKey = Key::Return;  // PLAY the level the list picked
-      } else if (now - clickedAt_ < 2.0) {
-        out.tapKey = Key::Return;  // level 1 chosen: PLAY
-        firstLevelNext_ = false;
-      } else if (sight.firstLevelShown) {
-        out.click = true;
-        out.clickAt = sight.firstLevelAt;
-        clickedAt_ = now;
-      } else {
-        out.holdKey = Key::Left;  // the strip's left arrow
-        lastMenuPress_ = now - 0.3;
-      }
-      break;
-    default: break;
-  }
 }
 
 float BotPilot::hullLost(double now, double seconds) const {
@@ -241,7 +158,6 @@ bool BotPilot::givenUp(std::uint64_t id, double now) const {
 const BotPilot::Known* BotPilot::chooseTarget(const Sight& sight, double now) {
   const Known* best = nullptr;
   float bestCost = 0.0f;
-  const Known* current = nullptr;
   for (const Known& k : known_) {
     if (givenUp(k.contact.id, now)) continue;
     float cost = horizontal(sight.position, k.contact.position);
@@ -253,16 +169,12 @@ const BotPilot::Known* BotPilot::chooseTarget(const Sight& sight, double now) {
       // Those near the escorted unit hunt it: they go first.
       cost = 0.5f * cost + horizontal(escortAt_, k.contact.position);
     }
-    if (k.contact.id == targetId_) {
-      current = &k;
-      cost *= 0.6f;
-    }
+    if (k.contact.id == targetId_) cost *= 0.6f;  // keep at it rather than dither
     if (!best || cost < bestCost) {
       best = &k;
       bestCost = cost;
     }
   }
-  (void)current;
   return best;
 }
 
@@ -475,7 +387,6 @@ void BotPilot::attack(const Sight& sight, const Known& target, double now, Contr
     out.bomb = true;
     lastBomb_ = now;
   }
-  (void)targetSince_;
 }
 
 }  // namespace rs

@@ -1,49 +1,27 @@
 #pragma once
-// The bot's decisions: from what it sees (Sight) to what it would press this frame
-// (Controls). It picks a target among the enemies it has seen, flies onto it under the
-// level's ceiling, holds a stand-off while it fires, backs off and weaves when the hull goes
-// fast, spends supplies as a player would, searches when it knows of no enemy, and presses
-// through the briefing and the end screens. It keeps its own memory of what it has seen;
-// it never looks at the game itself.
+// The bot's flight: from what it sees (Sight) to what it would press this frame (Controls)
+// while it flies a mission. It picks a target among the enemies it has seen, flies onto it
+// under the level's ceiling, holds a stand-off while it fires, backs off and weaves when the
+// hull goes fast, spends supplies as a player would and searches when it knows of no enemy.
+// It keeps its own memory of what it has seen; it never looks at the game itself.
 
 #include <array>
 #include <cstdint>
 #include <vector>
 
+#include "bot/BotControls.h"
 #include "bot/BotSenses.h"
-#include "platform/input/Keys.h"
 #include "platform/math/Math.h"
 
 namespace rs {
 
-// What the bot holds or taps this frame. Taps go down for one frame and up the next.
-struct Controls {
-  Vec2 tilt{0.0f};          // -1..1: x right, y forward (nose down)
-  bool forward = false;     // held
-  bool back = false;        // held
-  bool fire = false;        // held
-  bool rockets = false;     // held
-  bool missile = false;     // tap
-  bool bomb = false;        // tap
-  bool boost = false;       // tap
-  bool refill = false;      // tap
-  bool repair = false;      // tap
-  bool shield = false;      // tap
-  bool confirm = false;     // tap: START, MISSION COMPLETE, CONTINUE
-  bool endPanel = false;    // tap: the end screen's first button (NEXT LEVEL, RESTART)
-  bool cockpit = false;     // tap: cockpit view with its radar
-  // Screens other than the flight answer their buttons' own keys and the pointer.
-  Key tapKey = Key::None;   // tap
-  Key holdKey = Key::None;  // held
-  bool click = false;       // a left click at clickAt (pixels from the bottom left)
-  Vec2 clickAt{0.0f};
-};
-
 class BotPilot {
  public:
   BotPilot();
-  // `now` is seconds of the run (unscaled).
+  // One frame of flight; `now` is seconds of the run (unscaled). Adds to `out`.
   void decide(const Sight& sight, double now, Controls& out);
+  // A frame off the flight (a panel is up): nothing is pressed on.
+  void idle() { pressingOn_ = false; }
   // Forgets the last mission's memory (a new mission began).
   void reset();
   // The enemy it is after (0: none), and how many it knows of.
@@ -65,8 +43,6 @@ class BotPilot {
   void attack(const Sight& sight, const Known& target, double now, Controls& out);
   void travel(const Sight& sight, const Vec3& goal, float altitude, bool hurry, Controls& out);
   void useSupplies(const Sight& sight, double now, Controls& out);
-  void panels(const Sight& sight, double now, Controls& out);
-  void menu(const Sight& sight, double now, Controls& out);
   Vec3 searchPoint(const Sight& sight);
   float hullLost(double now, double seconds) const;
   static float pitchTilt(float noseDownDegrees);
@@ -99,14 +75,7 @@ class BotPilot {
   float fightHeight_ = 30.0f;
   double lastRepair_ = -100.0, lastShield_ = -100.0, lastRefill_ = -100.0;
   double lastMissile_ = -100.0, lastBomb_ = -100.0, lastBoost_ = -100.0;
-  double lastConfirm_ = -100.0, screenSince_ = 0.0, lastCockpit_ = -100.0;
-  double handsOffUntil_ = -100.0;
-  Screen lastScreen_ = Screen::None;
-  // After the last level the campaign starts again at the first, through the main menu.
-  bool firstLevelNext_ = false;
-  int menuTries_ = 0;
-  double lastMenuPress_ = -100.0;
-  double clickedAt_ = -100.0;
+  double lastCockpit_ = -100.0;
   // Working round a target that something hides: which side, since when.
   float flankSide_ = 1.0f;
   double flankSince_ = -100.0;

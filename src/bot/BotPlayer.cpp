@@ -121,7 +121,15 @@ void BotPlayer::poll(const InputClock& clock) {
   wanted_.clear();
 
   senses_.look(world_, physics_, sight_);
-  pilot_.decide(sight_, clock.unscaledTime, controls_);
+  controls_ = Controls{};
+  const double now = clock.unscaledTime;
+  screens_.press(sight_, now, controls_);
+  if (screens_.missionBegins()) pilot_.reset();
+  if (sight_.screen == Screen::Playing && sight_.flying && !screens_.handsOff(now)) {
+    pilot_.decide(sight_, now, controls_);
+  } else {
+    pilot_.idle();
+  }
   keepRecord();
 
   const bool flying = sight_.screen == Screen::Playing && sight_.flying;

@@ -1,6 +1,6 @@
 #pragma once
 // The bot as an input device: each frame it looks at the screen (BotSenses), decides
-// (BotPilot) and presses keys and drags the pointer into the input state, exactly as the
+// (BotScreens round the flight, BotPilot in it) and presses keys and drags the pointer into the input state, exactly as the
 // window's keyboard and mouse would. It tilts with a right-button drag, the way a desktop
 // player tilts the phone with the mouse, and presses the player's own key bindings. It keeps
 // the record of the missions it played.
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "bot/BotPilot.h"
+#include "bot/BotScreens.h"
 #include "bot/BotSenses.h"
 #include "platform/input/Actions.h"
 #include "platform/input/InputBackend.h"
@@ -55,6 +56,7 @@ class BotPlayer : public InputBackend {
   Input& input_;
   PhysicsWorld* physics_;
   BotSenses senses_;
+  BotScreens screens_;
   BotPilot pilot_;
   Sight sight_;
   Controls controls_;
