@@ -231,10 +231,10 @@ void BotPilot::fly(const Sight& sight, double now, float obstacleAhead, Controls
   }
 
   if (now < unstickUntil_) {
-    // Off what blocks the way: back, up and round.
+    // Off what blocks the way: back, up (backing with the nose down climbs) and round.
     out.back = true;
     out.tilt.x = unstickTurn_;
-    out.tilt.y = pitchTilt(-25.0f);
+    out.tilt.y = pitchTilt(heightNose(true, sight.position.y - sight.ceiling));
     return;
   }
 
