@@ -15,7 +15,7 @@ namespace {
 
 constexpr std::string_view kWorkshopFile = "templates/menu/Workshop.json";
 constexpr std::string_view kTypeNames[workshop::kTypes] = {"Gazzel", "Warsong", "Bomer", "Cobra",
-                                                          "MI17",   "Attack",  "Apachi"};
+                                                           "MI17",   "Attack",  "Apachi"};
 
 const workshop::Item* itemNamed(std::string_view name) {
   for (int i = 1; i <= workshop::kItems; ++i) {
@@ -51,12 +51,14 @@ void fillStartTable(Preferences& prefs, const ContentNode& fields) {
   }
   if (const ContentNode* speed = fields.find("M_F_speed"); speed && speed->isArray()) {
     for (std::size_t i = 0; i < speed->items.size(); ++i) {
-      prefs.setFloat(keys::speedKey(static_cast<int>(i)), static_cast<float>(speed->items[i].number));
+      prefs.setFloat(keys::speedKey(static_cast<int>(i)),
+                     static_cast<float>(speed->items[i].number));
     }
   }
   if (const ContentNode* flags = fields.find("buy_bool"); flags && flags->isArray()) {
     for (std::size_t i = 0; i < flags->items.size(); ++i) {
-      prefs.setInt(keys::boolKey(static_cast<int>(i)), static_cast<std::int32_t>(flags->items[i].integer));
+      prefs.setInt(keys::boolKey(static_cast<int>(i)),
+                   static_cast<std::int32_t>(flags->items[i].integer));
     }
   }
 }
@@ -76,14 +78,17 @@ void applyEffects(Preferences& prefs, const workshop::Item& it, int k) {
         prefs.setFloat(key, prefs.getFloat(key, 0.0f) + static_cast<float>(value));
         break;
       }
-      case workshop::Change::SetInt: prefs.setInt(keys::dataKey(effect.group, k), value); break;
+      case workshop::Change::SetInt:
+        prefs.setInt(keys::dataKey(effect.group, k), value);
+        break;
     }
   }
 }
 
 }  // namespace
 
-std::optional<std::vector<std::string>> parseUpgradeList(std::string_view list, std::string& error) {
+std::optional<std::vector<std::string>> parseUpgradeList(std::string_view list,
+                                                         std::string& error) {
   std::vector<std::string> names;
   if (list.empty() || list == "none") return names;
   std::size_t start = 0;
@@ -101,7 +106,8 @@ std::optional<std::vector<std::string>> parseUpgradeList(std::string_view list, 
   return names;
 }
 
-bool upgradesFitHelicopter(const std::vector<std::string>& names, int heliCode, std::string& error) {
+bool upgradesFitHelicopter(const std::vector<std::string>& names, int heliCode,
+                           std::string& error) {
   const int k = heliCode - HeliChoice::kFirstCode;
   for (const std::string& name : names) {
     const workshop::Item* it = itemNamed(name);

@@ -140,12 +140,13 @@ void BotPilot::remember(const Sight& sight, double now) {
       k.nearSince = -1.0;
     }
   }
-  known_.erase(std::remove_if(known_.begin(), known_.end(),
-                              [&](const Known& k) {
-                                return (k.nearSince >= 0.0 && now - k.nearSince > kRecheckSeconds) ||
-                                       now - k.seenAt > 120.0;
-                              }),
-               known_.end());
+  known_.erase(
+      std::remove_if(known_.begin(), known_.end(),
+                     [&](const Known& k) {
+                       return (k.nearSince >= 0.0 && now - k.nearSince > kRecheckSeconds) ||
+                              now - k.seenAt > 120.0;
+                     }),
+      known_.end());
 }
 
 bool BotPilot::givenUp(std::uint64_t id, double now) const {
@@ -265,7 +266,8 @@ void BotPilot::fly(const Sight& sight, double now, float obstacleAhead, Controls
   // Pressing on but crawling (the boost ran out into a cruise): forward again.
   if (now - lastSpeedCheck_ >= 1.0) {
     const float moved = horizontal(speedFrom_, sight.position);
-    crawling_ = pressingOn_ && now - pressedSince_ > 1.5 && moved / static_cast<float>(now - lastSpeedCheck_) < 6.0f;
+    crawling_ = pressingOn_ && now - pressedSince_ > 1.5 &&
+                moved / static_cast<float>(now - lastSpeedCheck_) < 6.0f;
     speedFrom_ = sight.position;
     lastSpeedCheck_ = now;
   }

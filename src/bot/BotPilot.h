@@ -32,7 +32,7 @@ class BotPilot {
   struct Known {
     Contact contact;
     double seenAt = 0.0;
-    double nearSince = -1.0;  // close to where it was last seen, but not seeing it
+    double nearSince = -1.0;   // close to where it was last seen, but not seeing it
     double inViewAt = -100.0;  // last in the picture (not only on the radar)
   };
 

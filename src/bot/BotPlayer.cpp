@@ -19,7 +19,8 @@ constexpr int kRightButton = 1;
 // The drag offset (pixels) that gives a tilt input, through the player's own tilt settings:
 // sensitivity, dead zone and inverted pitch.
 Vec2 dragFor(const Vec2& tilt, const TiltTuning& tuning) {
-  const float sensitivity = std::clamp(tuning.sensitivity, kMinTiltSensitivity, kMaxTiltSensitivity);
+  const float sensitivity =
+      std::clamp(tuning.sensitivity, kMinTiltSensitivity, kMaxTiltSensitivity);
   const float zone = std::clamp(tuning.deadZone, 0.0f, 0.9f);
   Vec2 t = tilt / sensitivity;
   if (tuning.invertPitch) t.y = -t.y;
@@ -34,9 +35,12 @@ Vec2 dragFor(const Vec2& tilt, const TiltTuning& tuning) {
 
 std::string_view botOutcomeName(BotOutcome outcome) {
   switch (outcome) {
-    case BotOutcome::Running: return "running";
-    case BotOutcome::Won: return "won";
-    case BotOutcome::Lost: return "lost";
+    case BotOutcome::Running:
+      return "running";
+    case BotOutcome::Won:
+      return "won";
+    case BotOutcome::Lost:
+      return "lost";
   }
   return "running";
 }
@@ -81,7 +85,8 @@ void BotPlayer::pressWanted() {
   const Key forward = input_.actions().binding(Action::Forward).key;
   const Key back = input_.actions().binding(Action::Back).key;
   bool movementReleased = false;
-  for (const Key key : released_) movementReleased = movementReleased || key == forward || key == back;
+  for (const Key key : released_)
+    movementReleased = movementReleased || key == forward || key == back;
   for (const Key key : wanted_) {
     if (std::find(held_.begin(), held_.end(), key) != held_.end()) continue;
     if (movementReleased && (key == forward || key == back)) continue;
@@ -157,7 +162,8 @@ void BotPlayer::poll(const InputClock& clock) {
 void BotPlayer::keepRecord() {
   const Screen screen = sight_.screen;
   const double now = world_.time().time();
-  const bool open = started_ && !missions_.empty() && missions_.back().outcome == BotOutcome::Running;
+  const bool open =
+      started_ && !missions_.empty() && missions_.back().outcome == BotOutcome::Running;
   if (screen == Screen::Countdown && lastScreen_ == Screen::Briefing && !open) {
     missions_.push_back(BotMission{sight_.level, BotOutcome::Running, 0.0, sight_.hull});
     startedAt_ = now;

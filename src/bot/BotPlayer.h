@@ -1,9 +1,9 @@
 #pragma once
 // The bot as an input device: each frame it looks at the screen (BotSenses), decides
-// (BotScreens round the flight, BotPilot in it) and presses keys and drags the pointer into the input state, exactly as the
-// window's keyboard and mouse would. It tilts with a right-button drag, the way a desktop
-// player tilts the phone with the mouse, and presses the player's own key bindings. It keeps
-// the record of the missions it played.
+// (BotScreens round the flight, BotPilot in it) and presses keys and drags the pointer into the
+// input state, exactly as the window's keyboard and mouse would. It tilts with a right-button drag,
+// the way a desktop player tilts the phone with the mouse, and presses the player's own key
+// bindings. It keeps the record of the missions it played.
 
 #include <cstdint>
 #include <string_view>

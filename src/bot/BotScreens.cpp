@@ -44,8 +44,11 @@ void BotScreens::press(const Sight& sight, double now, Controls& out) {
       break;
     case Screen::MenuMain:
     case Screen::MenuMissions:
-    case Screen::MenuOther: menu(sight, now, out); break;
-    default: break;
+    case Screen::MenuOther:
+      menu(sight, now, out);
+      break;
+    default:
+      break;
   }
 }
 
@@ -63,7 +66,9 @@ void BotScreens::menu(const Sight& sight, double now, Controls& out) {
         out.tapKey = Key::Return;
       }
       break;
-    case Screen::MenuOther: out.tapKey = Key::Escape; break;
+    case Screen::MenuOther:
+      out.tapKey = Key::Escape;
+      break;
     case Screen::MenuMissions:
       menuTries_ = 0;
       if (!firstLevelNext_) {
@@ -80,7 +85,8 @@ void BotScreens::menu(const Sight& sight, double now, Controls& out) {
         lastMenuPress_ = now - 0.3;
       }
       break;
-    default: break;
+    default:
+      break;
   }
 }
 

@@ -165,9 +165,15 @@ void BotSenses::readHud(const World& world, Sight& out) {
       case UIGameController::Flow::Start:
         out.screen = shown(hud->Start_panel) ? Screen::Briefing : Screen::None;
         break;
-      case UIGameController::Flow::Countdown: out.screen = Screen::Countdown; break;
-      case UIGameController::Flow::Playing: out.screen = Screen::Playing; break;
-      case UIGameController::Flow::Paused: out.screen = Screen::Paused; break;
+      case UIGameController::Flow::Countdown:
+        out.screen = Screen::Countdown;
+        break;
+      case UIGameController::Flow::Playing:
+        out.screen = Screen::Playing;
+        break;
+      case UIGameController::Flow::Paused:
+        out.screen = Screen::Paused;
+        break;
     }
     if (out.screen == Screen::Playing && shown(hud->Complete_screen_button)) {
       out.screen = Screen::Won;

@@ -125,7 +125,8 @@ TEST_F(BotPlayTest, WinsLevelOneThroughTheInputAlone) {
     for (int i = 0; i < 3600 && after != 0; ++i) {
       played->frame().run(kDt);
       if (after > 0) --after;
-      if (after < 0 && !bot.missions().empty() && bot.missions()[0].outcome != BotOutcome::Running) {
+      if (after < 0 && !bot.missions().empty() &&
+          bot.missions()[0].outcome != BotOutcome::Running) {
         after = 120;
       }
     }
