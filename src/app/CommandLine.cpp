@@ -199,7 +199,8 @@ ParseResult parseCommandLine(const std::vector<std::string_view>& args) {
       if (!value(a, v)) return result;
       std::int64_t n = 0;
       if (!parseInt(v, n) || n < 1) {
-        return fail("--bot-missions needs a number of missions from 1, not '" + std::string(v) + "'");
+        return fail("--bot-missions needs a number of missions from 1, not '" + std::string(v) +
+                    "'");
       }
       o.botMissions = n;
     } else if (a == "--upgrades") {

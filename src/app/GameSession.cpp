@@ -9,8 +9,8 @@
 
 #include "app/Game.h"
 #include "app/WorkshopUpgrades.h"
-#include "bot/BotPlayer.h"
 #include "app/demo/DemoScenes.h"
+#include "bot/BotPlayer.h"
 #include "economy/KeyTable.h"
 #include "platform/app/GameFrame.h"
 #include "platform/app/HeadlessAppServices.h"

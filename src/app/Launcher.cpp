@@ -91,9 +91,9 @@ int runHeadless(GameSession& session, const Options& options, std::optional<Inpu
   const std::int64_t frames = options.frames.value_or(kDefaultFrames);
   const AppServices& app = *session.app();
   for (std::int64_t i = 0; i < frames && !app.quitRequested(); ++i) {
-    if (options.botMissions && session.bot() && endedMissions(*session.bot()) >= *options.botMissions) {
-      break;
-    }
+    // The bot's missions asked for are played to their end screens.
+    const BotPlayer* bot = session.bot();
+    if (options.botMissions && bot && endedMissions(*bot) >= *options.botMissions) break;
     session.frame().run(dt);
     if (!session.failedLoads().empty()) {
       // A run that cannot load a scene it was asked for has failed, whatever comes after.

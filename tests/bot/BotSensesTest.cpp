@@ -113,14 +113,26 @@ TEST_F(BotSensesTest, TellsWhatCountsFliesAndIsDown) {
 
   Sight sight;
   senses.seeEnemies(*world, &physics, camera, RadarView{}, sight);
-  ASSERT_NE(seen(sight, turret), nullptr);
-  EXPECT_TRUE(seen(sight, turret)->counts);
-  EXPECT_FALSE(seen(sight, turret)->flying);
-  ASSERT_NE(seen(sight, gunship), nullptr);
-  EXPECT_TRUE(seen(sight, gunship)->flying);
-  ASSERT_NE(seen(sight, crate), nullptr);
-  EXPECT_FALSE(seen(sight, crate)->counts);  // no health bar: a crate to shoot, not a kill
-  EXPECT_EQ(seen(sight, wreck), nullptr);    // destroyed
+  struct Case {
+    const Entity* enemy;
+    bool seen;
+    bool counts;
+    bool flying;
+  };
+  const Case cases[] = {
+      {&turret, true, true, false},
+      {&gunship, true, true, true},
+      {&crate, true, false, false},  // no health bar: a crate to shoot, not a kill
+      {&wreck, false, false, false},  // destroyed
+  };
+  for (const Case& c : cases) {
+    const Contact* contact = seen(sight, *c.enemy);
+    EXPECT_EQ(contact != nullptr, c.seen) << c.enemy->name();
+    if (contact) {
+      EXPECT_EQ(contact->counts, c.counts) << c.enemy->name();
+      EXPECT_EQ(contact->flying, c.flying) << c.enemy->name();
+    }
+  }
 }
 
 }  // namespace
