@@ -41,22 +41,23 @@ work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
 # The difficulty table's helicopter column, "Bomer MG1 R1 (400, 12.2)": the name, then the
-# upgrades up to the bracket.
-python3 - "$here/content/README.md" > "$work/table" <<'PY'
-import re, sys
-text = open(sys.argv[1]).read()
-block = text.split('<!-- difficulty:begin -->')[1].split('<!-- difficulty:end -->')[0]
-codes = {'Gazzel': 2, 'Warsong': 3, 'Bomer': 4, 'Cobra': 5, 'MI17': 6, 'Attack': 7, 'Apachi': 8}
-for line in block.splitlines():
-    cells = [c.strip() for c in line.strip().strip('|').split('|')]
-    if len(cells) < 11 or not cells[0].isdigit():
-        continue
-    words = cells[10].split('(')[0].split()
-    ups = ','.join(words[1:]) or 'none'
-    print(cells[0], words[0], codes[words[0]], ups, cells[2])
-PY
+# upgrades up to the bracket. One line per level: number, name, code, upgrades.
+awk -F'|' '
+  /<!-- difficulty:begin -->/ { inside = 1; next }
+  /<!-- difficulty:end -->/ { inside = 0 }
+  inside && $2 ~ /^ *[0-9]+ *$/ {
+    split("Gazzel Warsong Bomer Cobra MI17 Attack Apachi", names, " ")
+    for (i = 1; i <= 7; i++) code[names[i]] = i + 1
+    heli = $12; sub(/\(.*/, "", heli)
+    n = split(heli, words, " ")
+    ups = ""
+    for (i = 2; i <= n; i++) ups = ups (ups == "" ? "" : ",") words[i]
+    if (ups == "") ups = "none"
+    level = $2; gsub(/ /, "", level)
+    print level, words[1], code[words[1]], ups
+  }' "$here/content/README.md" > "$work/table"
 
-frames="$(python3 -c "print(int($minutes * 60 / $dt) + 1)")"
+frames="$(awk -v m="$minutes" -v dt="$dt" 'BEGIN { printf "%d", m * 60 / dt + 1 }')"
 run_level() {
   local level="$1" name code ups
   read -r _ name code ups _ < <(awk -v l="$level" '$1 == l' "$work/table")
@@ -76,20 +77,16 @@ printf '| level | helicopter | upgrades | outcome | time to win (s) | hull left 
 printf '|---|---|---|---|---|---|\n'
 for level in "${levels[@]}"; do
   read -r _ name code ups _ < <(awk -v l="$level" '$1 == l' "$work/table")
-  line="$(python3 - "$work/$level/report.json" <<'PY'
-import json, sys
-try:
-    r = json.load(open(sys.argv[1]))
-    first = (r.get('bot') or {}).get('levels') or [{}]
-    m = first[0]
-    outcome = m.get('outcome', 'none')
-    secs = f"{m['seconds']:.0f}" if outcome == 'won' else '-'
-    hull = f"{m.get('hull', 0) * 100:.0f}"
-    print(outcome, secs, hull)
-except (OSError, ValueError, KeyError):
-    print('error - -')
-PY
-)"
+  # The first mission of the report's "bot" object: its outcome, seconds and hull.
+  line="$(awk '
+    /"bot": \{/ { bot = 1 }
+    bot && /"outcome":/ && !o { o = $2; gsub(/[",]/, "", o) }
+    bot && /"seconds":/ && !s { s = $2; gsub(/,/, "", s) }
+    bot && /"hull":/ && !h { h = $2; gsub(/,/, "", h) }
+    END {
+      if (!o) { print "error - -"; exit }
+      printf "%s %s %.0f\n", o, (o == "won" ? sprintf("%.0f", s) : "-"), h * 100
+    }' "$work/$level/report.json" 2>/dev/null || echo "error - -")"
   read -r outcome secs hull <<< "$line"
   [[ "$outcome" == won ]] || status=1
   printf '| %s | %s | %s | %s | %s | %s |\n' "$level" "$name" "$ups" "$outcome" "$secs" "$hull"
