@@ -22,6 +22,9 @@ constexpr double kRetrySeconds = 25.0;
 // A target near but out of the picture this long is hidden by something: go round it.
 constexpr double kHiddenSeconds = 3.0;
 constexpr double kFlankSeconds = 8.0;
+// A target fired on this long without its health bar moving is worked from higher and closer,
+// twice as long from another side.
+constexpr double kStalledSeconds = 9.0;
 // A remembered enemy not seen again from this close, this long, is gone.
 constexpr float kRecheckRange = 130.0f;
 constexpr double kRecheckSeconds = 6.0;
@@ -331,10 +334,15 @@ void BotPilot::attack(const Sight& sight, const Known& target, double now, Contr
     travel(sight, p, cruiseHeight(sight, p.y), true, out);
     return;
   }
-  fightHeight_ = target.contact.flying
-                     ? std::clamp(p.y, sight.floor + 4.0f, sight.ceiling - 2.0f)
-                     : std::clamp(p.y + 24.0f, sight.floor + 3.0f, sight.ceiling - 2.0f);
-  if (now - target.inViewAt > kHiddenSeconds && now - targetSince_ > kHiddenSeconds) {
+  // Firing without the health bar going down (a wall or a bank takes the rounds): first
+  // higher and closer, to fire down over it, then round to another side.
+  const double stalled = now - lastProgress_;
+  const bool steeper = stalled > kStalledSeconds;
+  const float standOff = steeper ? kCloseIn + 8.0f : kStandOff;
+  const float over = target.contact.flying ? 0.0f : (steeper ? 40.0f : 24.0f);
+  fightHeight_ = std::clamp(p.y + over, sight.floor + 3.0f, sight.ceiling - 2.0f);
+  const bool hidden = now - target.inViewAt > kHiddenSeconds && now - targetSince_ > kHiddenSeconds;
+  if (hidden || stalled > 2.0 * kStalledSeconds) {
     // Something stands between: round to another side, a little higher, to see it.
     if (now - flankSince_ > kFlankSeconds) {
       if (flankSince_ > 0.0) flankSide_ = -flankSide_;
@@ -348,6 +356,7 @@ void BotPilot::attack(const Sight& sight, const Known& target, double now, Contr
                     dir.x * std::sin(a) + dir.z * std::cos(a));
     const Vec3 goal = p + side * kStandOff;
     travel(sight, goal, std::min(fightHeight_ + 12.0f, sight.ceiling - 2.0f), false, out);
+    fireAt(sight, target, now, false, out);
     return;
   }
   flankSince_ = -100.0;
@@ -362,19 +371,27 @@ void BotPilot::attack(const Sight& sight, const Known& target, double now, Contr
     // helicopter), round again after.
     out.forward = std::abs(err) < 45.0f;
     nose = std::max(heightNose(false, dy), -10.0f);
-  } else if (d > kStandOff + 15.0f) {
+  } else if (d > standOff + 15.0f) {
     out.forward = std::abs(err) < 45.0f;
     // On the way in, the height first; the nose comes onto the target near the stand-off.
     const float toHeight = heightNose(false, dy);
-    nose = d > kStandOff + 60.0f ? toHeight : std::max(toHeight, depression);
-  } else if (d < kCloseIn || std::abs(dy) > 12.0f) {
+    nose = d > standOff + 60.0f ? toHeight : std::max(toHeight, depression);
+  } else if (d < standOff - 30.0f || std::abs(dy) > 12.0f) {
     // Too close, or far off the fighting height: back off, the nose set so that backing
     // away also climbs or sinks to it.
     out.back = true;
     if (std::abs(dy) > 6.0f) nose = heightNose(true, dy);
   }
   out.tilt.y = pitchTilt(nose);
+  fireAt(sight, target, now, bombing, out);
+}
 
+// Every weapon that bears: the gun (it swings onto what is near), rockets with the nose on
+// the target, a missile on a lock, a bomb when the ring lies on it.
+void BotPilot::fireAt(const Sight& sight, const Known& target, double now, bool bombing,
+                      Controls& out) {
+  const Vec3 p = target.contact.position;
+  const float err = wrap(bearing(sight.position, p) - sight.heading);
   const float range = glm::length(p - sight.position);
   const bool facing = std::abs(err) < 12.0f;
   out.fire = range < kGunReach && !sight.gunReloading;

@@ -41,6 +41,7 @@ class BotPilot {
   bool givenUp(std::uint64_t id, double now) const;
   void fly(const Sight& sight, double now, float obstacleAhead, Controls& out);
   void attack(const Sight& sight, const Known& target, double now, Controls& out);
+  void fireAt(const Sight& sight, const Known& target, double now, bool bombing, Controls& out);
   void travel(const Sight& sight, const Vec3& goal, float altitude, bool hurry, Controls& out);
   void useSupplies(const Sight& sight, double now, Controls& out);
   Vec3 searchPoint(const Sight& sight);
