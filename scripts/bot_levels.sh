@@ -3,12 +3,13 @@
 # content/README.md's difficulty table gives for it, and prints what came of each. Exits
 # non-zero when a level was not won.
 #
-#   scripts/bot_levels.sh [--bin PATH] [-j N] [--dt SECONDS] [--seed N] [--minutes M] [LEVEL...]
+#   scripts/bot_levels.sh [--bin PATH] [-j N] [--dt SECONDS] [--seed N] [--scheme tilt|joystick]
+#                         [--minutes M] [LEVEL...]
 #
 # LEVEL is a level number (1..30); all thirty by default. --bin is the game (default: the
 # release build), -j how many levels run at once, --dt the frame time (default 1/30 s),
-# --seed the game's random seed (default 1), --minutes the game time a run may take before
-# it counts as not won (default 10).
+# --seed the game's random seed (default 1), --scheme the control scheme (default tilt),
+# --minutes the game time a run may take before it counts as not won (default 10).
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 bin="$here/build/release/src/app/rotorstrike"
@@ -16,6 +17,7 @@ jobs=4
 dt=0.0333333
 minutes=10
 seed=1
+scheme=tilt
 levels=()
 while (($#)); do
   case "$1" in
@@ -25,6 +27,7 @@ while (($#)); do
     --dt) dt="$2"; shift 2 ;;
     --minutes) minutes="$2"; shift 2 ;;
     --seed) seed="$2"; shift 2 ;;
+    --scheme) scheme="$2"; shift 2 ;;
     -h|--help) sed -n '2,12p' "$0"; exit 0 ;;
     *) if [[ "$1" =~ ^[0-9]+$ ]] && ((10#$1 >= 1 && 10#$1 <= 30)); then
          levels+=("$((10#$1))"); shift
@@ -64,11 +67,11 @@ run_level() {
   local dir="$work/$level"
   mkdir -p "$dir/data"
   "$bin" --headless --bot --bot-missions 1 --scene "Level$level" --heli "$code" --upgrades "$ups" \
-    --frames "$frames" --dt "$dt" --seed "$seed" --data-dir "$dir/data" --report "$dir/report.json" \
+    --frames "$frames" --dt "$dt" --seed "$seed" --scheme "$scheme" --data-dir "$dir/data" --report "$dir/report.json" \
     > "$dir/out.txt" 2>&1 || echo "exit $?" >> "$dir/out.txt"
 }
 export -f run_level
-export work bin frames dt seed
+export work bin frames dt seed scheme
 
 printf '%s\n' "${levels[@]}" | xargs -P "$jobs" -I{} bash -c 'run_level {}'
 

@@ -121,6 +121,25 @@ void BotPlayer::click(bool wanted, const Vec2& at) {
   }
 }
 
+void BotPlayer::steer(bool stick, const Controls& c) {
+  if (!stick) {
+    if (padStick_) {
+      input_.setAxis(GamepadAxis::LeftX, 0.0f);
+      input_.setAxis(GamepadAxis::LeftY, 0.0f);
+      padStick_ = false;
+    }
+    return;
+  }
+  if (!input_.gamepadConnected()) input_.setGamepadConnected(true);
+  padStick_ = true;
+  // As far round as the tilt turns (a device tilted by up to 30 degrees); forward or back
+  // past the stick's threshold.
+  const float turn = std::sin(std::clamp(c.tilt.x, -1.0f, 1.0f) * 30.0f * kDegToRad);
+  const float move = c.forward ? 1.0f : (c.back ? -1.0f : 0.0f);
+  input_.setAxis(GamepadAxis::LeftX, turn);
+  input_.setAxis(GamepadAxis::LeftY, move);
+}
+
 void BotPlayer::poll(const InputClock& clock) {
   // Wanted afresh each frame: last frame's taps come up, each having lasted one frame.
   wanted_.clear();
@@ -139,8 +158,12 @@ void BotPlayer::poll(const InputClock& clock) {
 
   const bool flying = sight_.screen == Screen::Playing && sight_.flying;
   drag(controls_.tilt, flying);
-  want(Action::Forward, flying && controls_.forward);
-  want(Action::Back, flying && controls_.back && !controls_.forward);
+  // The joystick scheme turns and moves by the on-screen stick, which a pad's left stick
+  // drives; the tilt still pitches the nose.
+  const bool stick = flying && sight_.joystickScheme;
+  steer(stick, controls_);
+  want(Action::Forward, flying && !stick && controls_.forward);
+  want(Action::Back, flying && !stick && controls_.back && !controls_.forward);
   want(Action::Fire, flying && controls_.fire);
   want(Action::Rockets, flying && controls_.rockets);
   wantTap(Action::Missiles, flying && controls_.missile);

@@ -50,6 +50,7 @@ class BotPlayer : public InputBackend {
   void pressWanted();
   void drag(const Vec2& tilt, bool held);
   void click(bool wanted, const Vec2& at);
+  void steer(bool stick, const Controls& c);
   void keepRecord();
 
   const World& world_;
@@ -67,6 +68,7 @@ class BotPlayer : public InputBackend {
   bool dragging_ = false;
   Vec2 dragStart_{640.0f, 360.0f};
   bool clicking_ = false;
+  bool padStick_ = false;  // the pad's left stick is held off centre
   Vec2 clickAt_{0.0f};
   std::vector<BotMission> missions_;
   Screen lastScreen_ = Screen::None;

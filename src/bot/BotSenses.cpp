@@ -179,6 +179,7 @@ void BotSenses::readHud(const World& world, Sight& out) {
       out.screen = Screen::Won;
     }
     out.boostFitted = shown(hud->boost);
+    out.joystickScheme = shown(hud->Joystic);
     const double now = world.time().unscaledTime();
     if (out.screen == Screen::Won) wonShownAt_ = now;
     // An end screen stops time, in the frame after the one that put it up: it is looked for

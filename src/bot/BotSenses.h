@@ -73,6 +73,7 @@ struct Sight {
   bool gunReloading = false;  // the gun's bar refills
   bool rocketsReloading = false;
   bool boostFitted = false;  // the boost button is shown
+  bool joystickScheme = false;  // the on-screen joystick is shown, not the tilt buttons
   bool cockpitView = false;  // the radar picture is up
   int repairs = 0;           // the supply buttons' counts
   int refills = 0;

@@ -35,6 +35,8 @@ struct FrameEvents {
   bool pointerDown = false;
   bool pointerUp = false;
   Vec2 pointer{0.0f};
+  bool pad = false;  // a gamepad is connected, its left stick at:
+  Vec2 stick{0.0f};
 };
 
 // Polled after the bot: writes down what the bot pressed this frame.
@@ -51,6 +53,8 @@ class Recorder : public InputBackend {
     f.pointerDown = input_.getMouseButtonDown(kRightButton);
     f.pointerUp = input_.getMouseButtonUp(kRightButton);
     f.pointer = input_.pointerPosition();
+    f.pad = input_.gamepadConnected();
+    f.stick = Vec2(input_.axis(GamepadAxis::LeftX), input_.axis(GamepadAxis::LeftY));
     frames.push_back(f);
   }
   std::vector<FrameEvents> frames;
@@ -71,6 +75,9 @@ class Replayer : public InputBackend {
     if (f.pointerDown) input_.pointerDown(kRightButton, f.pointer);
     if (f.pointerUp) input_.pointerUp(kRightButton, f.pointer);
     if (!f.pointerDown && !f.pointerUp) input_.pointerMove(f.pointer);
+    if (f.pad != input_.gamepadConnected()) input_.setGamepadConnected(f.pad);
+    input_.setAxis(GamepadAxis::LeftX, f.stick.x);
+    input_.setAxis(GamepadAxis::LeftY, f.stick.y);
   }
 
  private:
@@ -94,7 +101,8 @@ class BotPlayTest : public ::testing::Test {
 
   static std::unique_ptr<GameSession> session(bool bot, const std::string& scene = "Level1",
                                               int heli = 4,
-                                              std::vector<std::string> upgrades = {}) {
+                                              std::vector<std::string> upgrades = {},
+                                              int scheme = 0) {
     clearClassWide();
     SessionSetup setup;
     setup.headless = true;
@@ -102,10 +110,13 @@ class BotPlayTest : public ::testing::Test {
     setup.heli = heli;  // level 1: the Bomer, as the difficulty table has it
     setup.upgrades = std::move(upgrades);
     setup.bot = bot;
+    setup.scheme = scheme;
     auto s = std::make_unique<GameSession>(setup);
     EXPECT_TRUE(s->start(scene).ok());
     return s;
   }
+
+  void playAndReplay(int scheme);
 
   static std::string report(GameSession& s) {
     return buildReport(s.world(), RunSummary{s.sceneName(), s.data().reportEntries()});
@@ -113,10 +124,18 @@ class BotPlayTest : public ::testing::Test {
 };
 
 TEST_F(BotPlayTest, WinsLevelOneThroughTheInputAlone) {
+  // The tilt scheme (keys and a right-button drag) and the joystick scheme (a pad's stick).
+  for (const int scheme : {0, 1}) {
+    SCOPED_TRACE(scheme == 0 ? "tilt scheme" : "joystick scheme");
+    playAndReplay(scheme);
+  }
+}
+
+void BotPlayTest::playAndReplay(int scheme) {
   std::string botReport;
   std::vector<FrameEvents> frames;
   {
-    auto played = session(true);
+    auto played = session(true, "Level1", 4, {}, scheme);
     Recorder recorder(played->input());
     played->frame().input().addBackend(recorder);
     const BotPlayer& bot = *played->bot();
@@ -143,7 +162,7 @@ TEST_F(BotPlayTest, WinsLevelOneThroughTheInputAlone) {
   ASSERT_FALSE(frames.empty());
   EXPECT_NE(botReport.find("\"finished\": [\n      1\n    ]"), std::string::npos);
 
-  auto replayed = session(false);
+  auto replayed = session(false, "Level1", 4, {}, scheme);
   Replayer replayer(replayed->input(), frames);
   replayed->frame().input().addBackend(replayer);
   for (std::size_t i = 0; i < frames.size(); ++i) replayed->frame().run(kDt);
