@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 
+#include "app/WorkshopUpgrades.h"
 #include "platform/input/InputSettings.h"
 #include "player/HeliChoice.h"
 
@@ -40,6 +41,7 @@ std::string usage() {
          "                   [--size WxH] [--fps N] [--no-vsync] [--hidden] [--gles]\n"
          "                   [--screenshot-frame N] [--validate-content [DIR]] [--help]\n"
          "                   [--record FILE] [--version]\n"
+         "                   [--bot] [--bot-missions N] [--upgrades LIST]\n"
          "\n"
          "  --headless          run without a window or sound device\n"
          "  --scene NAME|INDEX  the scene to start in (default: the main menu)\n"
@@ -63,7 +65,11 @@ std::string usage() {
          "  --tilt-sensitivity X       how far keys, mouse and stick tilt (0.1..5, kept)\n"
          "  --validate-content [DIR]   check every content file and exit\n"
          "  --record FILE       write the input the run applied, for --input to replay\n"
-         "  --version           print the game's version and exit\n";
+         "  --version           print the game's version and exit\n"
+         "  --bot               the bot plays: it flies the missions through the input\n"
+         "  --bot-missions N    headless: stop once the bot has ended N missions\n"
+         "  --upgrades LIST     workshop upgrades bought for the --heli helicopter at the\n"
+         "                      start, comma-separated (e.g. MG1,R1,M1), or 'none'\n";
 }
 
 ParseResult parseCommandLine(const std::vector<std::string_view>& args) {
@@ -196,6 +202,22 @@ ParseResult parseCommandLine(const std::vector<std::string_view>& args) {
       o.record = std::string(v);
     } else if (a == "--version") {
       o.version = true;
+    } else if (a == "--bot") {
+      o.bot = true;
+    } else if (a == "--bot-missions") {
+      if (!value(a, v)) return result;
+      std::int64_t n = 0;
+      if (!parseInt(v, n) || n < 1) {
+        return fail("--bot-missions needs a number of missions from 1, not '" + std::string(v) +
+                    "'");
+      }
+      o.botMissions = n;
+    } else if (a == "--upgrades") {
+      if (!value(a, v)) return result;
+      std::string error;
+      auto names = parseUpgradeList(v, error);
+      if (!names) return fail("--upgrades: " + error);
+      o.upgrades = std::move(*names);
     } else if (a == "--validate-content") {
       // The folder is optional: the game's own content when absent.
       if (i + 1 < args.size() && !args[i + 1].starts_with("--")) {
@@ -208,6 +230,13 @@ ParseResult parseCommandLine(const std::vector<std::string_view>& args) {
     }
   }
   if (o.windowed && o.fullscreen) return fail("--windowed and --fullscreen exclude each other");
+  if (o.upgrades) {
+    std::string error;
+    if (!upgradesFitHelicopter(*o.upgrades, o.heli.value_or(HeliChoice::code), error)) {
+      return fail("--upgrades: " + error);
+    }
+  }
+  if (o.botMissions && !o.bot) return fail("--bot-missions needs --bot");
   // Without a window nothing is drawn: a picture asked for could only be missing.
   if (o.headless && (o.screenshot || o.screenshotFrame)) {
     return fail(

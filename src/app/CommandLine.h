@@ -41,6 +41,12 @@ struct Options {
   std::optional<int> screenshotFrame;  // the frame --screenshot shows (default: --frames, or 60)
   std::optional<std::string> record;   // where to write the input the run applied
   bool version = false;                // print the version and exit
+  // The bot plays (through the input, as a player); a headless run may stop once it has
+  // ended that many missions.
+  bool bot = false;
+  std::optional<std::int64_t> botMissions;
+  // Workshop upgrades bought for the flown helicopter at the start, by their store names.
+  std::optional<std::vector<std::string>> upgrades;
 };
 
 struct ParseResult {

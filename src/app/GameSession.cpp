@@ -9,7 +9,9 @@
 #include <system_error>
 
 #include "app/Game.h"
+#include "app/WorkshopUpgrades.h"
 #include "app/demo/DemoScenes.h"
+#include "bot/BotPlayer.h"
 #include "economy/KeyTable.h"
 #include "platform/app/GameFrame.h"
 #include "platform/app/HeadlessAppServices.h"
@@ -97,6 +99,13 @@ GameSession::GameSession(const SessionSetup& setup) {
     }
     input_.setScreenSize(Vec2(1280.0f, 720.0f));
     if (setup.heli) HeliChoice::code = *setup.heli;
+    if (!setup.upgrades.empty()) {
+      std::string error;
+      if (!storeUpgrades(data_->prefs(), library_->files(), setup.heli.value_or(HeliChoice::code),
+                         setup.upgrades, error)) {
+        throw std::runtime_error(error);
+      }
+    }
     if (setup.scheme) data_->prefs().setInt(keys::controler, *setup.scheme);
     if (setup.tiltSensitivity)
       data_->prefs().setFloat(keys::tiltSensitivity, *setup.tiltSensitivity);
@@ -116,6 +125,10 @@ GameSession::GameSession(const SessionSetup& setup) {
     frame_->setServices(FrameServices{scenes_.get(), audio_.get(), data_->savedStore()});
     // Without a window the frames a load takes must not depend on the machine's speed.
     if (setup.headless || setup.loadsAtOnce) scenes_->setBackgroundReads(BackgroundReads::AtOnce);
+    if (setup.bot) {
+      bot_ = std::make_unique<BotPlayer>(world, input_, &physics_);
+      frame_->input().addBackend(*bot_);
+    }
   } catch (...) {
     // The world goes first while members unwind: nothing may write to its log after.
     liveLog_ = nullptr;
@@ -128,6 +141,7 @@ GameSession::~GameSession() {
   world_->clear();
   script_.reset();
   frame_.reset();
+  bot_.reset();
   liveLog_ = nullptr;
   world_.reset();
 }

@@ -18,6 +18,7 @@
 namespace rs {
 
 class AppServices;
+class BotPlayer;
 class AudioSystem;
 class ContentLibrary;
 class ContentSceneManager;
@@ -40,6 +41,8 @@ struct SessionSetup {
   std::optional<float> tiltSensitivity;  // stored as the emulated tilt's preference
   // Loads read at once, so a window's run takes the frames a headless replay of it takes.
   bool loadsAtOnce = false;
+  std::vector<std::string> upgrades;     // workshop upgrades bought for `heli` at the start
+  bool bot = false;                      // the bot plays through the input
 };
 
 // How starting in a scene went: status 0, 2 for a scene the list does not have (a bad
@@ -65,6 +68,8 @@ class GameSession {
   AppServices* app();
   Input& input() { return input_; }
   PlayerData& data() { return *data_; }
+  // The bot playing this session, or null.
+  const BotPlayer* bot() const { return bot_.get(); }
   const Registry& registry() const { return registry_; }
 
   // Plays scripted input from the next frame on, after the backends already there.
@@ -95,6 +100,7 @@ class GameSession {
   // After the world they run and play into, so they go first.
   std::unique_ptr<GameFrame> frame_;
   std::unique_ptr<ScriptedInput> script_;
+  std::unique_ptr<BotPlayer> bot_;
 };
 
 // The game's own content folder: $ROTORSTRIKE_CONTENT when set, else the installed one beside

@@ -14,6 +14,7 @@
 #include "app/GameSession.h"
 #include "app/Replay.h"
 #include "app/Report.h"
+#include "bot/BotPlayer.h"
 #include "platform/app/AppServices.h"
 #include "platform/app/DesktopApp.h"
 #include "platform/app/GameFrame.h"
@@ -51,7 +52,16 @@ SessionSetup sessionSetupFrom(const Options& options) {
   setup.scheme = options.scheme;
   setup.tiltSensitivity = options.tiltSensitivity;
   setup.loadsAtOnce = options.record.has_value();
+  if (options.upgrades) setup.upgrades = *options.upgrades;
+  setup.bot = options.bot;
   return setup;
+}
+
+// Missions the bot has played to their end screen.
+std::int64_t endedMissions(const BotPlayer& bot) {
+  std::int64_t n = 0;
+  for (const BotMission& m : bot.missions()) n += m.outcome != BotOutcome::Running ? 1 : 0;
+  return n;
 }
 
 // The run's report, when --report asked for one. False, with the reason printed, when it
@@ -64,6 +74,12 @@ bool writeReportIfAsked(GameSession& session, const Options& options) {
   // A whole replay reports exactly what the recorded run did; a cut one says where it ended.
   if (const ScriptedInput* script = session.scriptedInput(); script && script->script().truncated()) {
     summary.replay = ReplaySummary{*options.input, script->played(), true, script->lastPlayedAt()};
+  }
+  if (const BotPlayer* player = session.bot()) {
+    summary.bot.emplace();
+    for (const BotMission& m : player->missions()) {
+      summary.bot->push_back({m.level, std::string(botOutcomeName(m.outcome)), m.seconds, m.hull});
+    }
   }
   std::string error;
   if (writeReport(*options.report, buildReport(session.world(), summary), error)) return true;
@@ -127,6 +143,9 @@ int runHeadless(GameSession& session, const Options& options, std::optional<Inpu
       toTheEnd ? std::numeric_limits<std::int64_t>::max() : options.frames.value_or(kDefaultFrames);
   const AppServices& app = *session.app();
   for (std::int64_t i = 0; i < frames && !app.quitRequested(); ++i) {
+    // The bot's missions asked for are played to their end screens.
+    const BotPlayer* bot = session.bot();
+    if (options.botMissions && bot && endedMissions(*bot) >= *options.botMissions) break;
     const std::optional<ScriptedFrame> recorded = scripted ? scripted->nextFrame() : std::nullopt;
     if (recorded) {
       session.frame().run(recorded->seconds, recorded->still);

@@ -147,6 +147,16 @@ std::string buildReport(World& world, const RunSummary& summary) {
     std::visit([&](const auto& v) { prefs[p.key] = v; }, p.value);
   }
   report["prefs"] = std::move(prefs);
+  if (const auto& bot = summary.bot) {
+    Json levels = Json::array();
+    for (const ReportBotLevel& l : *bot) {
+      levels.push_back({{"level", l.level},
+                        {"outcome", l.outcome},
+                        {"seconds", tidy(std::round(l.seconds * 100.0) / 100.0)},
+                        {"hull", tidy(std::round(l.hull * 1000.0) / 1000.0)}});
+    }
+    report["bot"] = {{"levels", std::move(levels)}};
+  }
   // Invalid UTF-8 in a name or log line is replaced rather than aborting the report.
   return report.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
 }

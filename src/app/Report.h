@@ -26,10 +26,20 @@ struct ReplaySummary {
   double endedAt = 0.0;
 };
 
+// One mission the bot played: its level, "won", "lost" or "running", game seconds from START
+// to its end, the hull left (0..1).
+struct ReportBotLevel {
+  int level = 0;
+  std::string outcome;
+  double seconds = 0.0;
+  double hull = 0.0;
+};
+
 struct RunSummary {
   std::string scene;
   std::vector<ReportPref> prefs;
   std::optional<ReplaySummary> replay;
+  std::optional<std::vector<ReportBotLevel>> bot;  // when the bot played: the "bot" object
 };
 
 std::string buildReport(World& world, const RunSummary& summary);

@@ -62,7 +62,7 @@ class RunReport : public ::testing::Test {
   }
 
   nlohmann::json report() {
-    return nlohmann::json::parse(buildReport(world, RunSummary{"test", {}, {}}));
+    return nlohmann::json::parse(buildReport(world, RunSummary{"test", {}, {}, {}}));
   }
   const nlohmann::json& item(const nlohmann::json& r, const char* name) {
     for (const auto& e : r["entities"]) {
