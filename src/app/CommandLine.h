@@ -47,6 +47,9 @@ struct Options {
   std::optional<std::int64_t> botMissions;
   // Workshop upgrades bought for the flown helicopter at the start, by their store names.
   std::optional<std::vector<std::string>> upgrades;
+  // Not on the command line: a replay of the bot's run has the bot watch, pressing nothing,
+  // so that it keeps the same record of the missions.
+  bool botWatches = false;
 };
 
 struct ParseResult {

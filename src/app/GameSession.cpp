@@ -125,8 +125,9 @@ GameSession::GameSession(const SessionSetup& setup) {
     frame_->setServices(FrameServices{scenes_.get(), audio_.get(), data_->savedStore()});
     // Without a window the frames a load takes must not depend on the machine's speed.
     if (setup.headless || setup.loadsAtOnce) scenes_->setBackgroundReads(BackgroundReads::AtOnce);
-    if (setup.bot) {
-      bot_ = std::make_unique<BotPlayer>(world, input_, &physics_);
+    if (setup.bot || setup.botWatches) {
+      bot_ = std::make_unique<BotPlayer>(world, input_, &physics_,
+                                         setup.bot ? BotHands::Play : BotHands::Watch);
       frame_->input().addBackend(*bot_);
     }
   } catch (...) {

@@ -43,6 +43,7 @@ struct SessionSetup {
   bool loadsAtOnce = false;
   std::vector<std::string> upgrades;     // workshop upgrades bought for `heli` at the start
   bool bot = false;                      // the bot plays through the input
+  bool botWatches = false;               // the bot only keeps its record (a replay of its run)
 };
 
 // How starting in a scene went: status 0, 2 for a scene the list does not have (a bad

@@ -54,6 +54,7 @@ SessionSetup sessionSetupFrom(const Options& options) {
   setup.loadsAtOnce = options.record.has_value();
   if (options.upgrades) setup.upgrades = *options.upgrades;
   setup.bot = options.bot;
+  setup.botWatches = options.botWatches;
   return setup;
 }
 

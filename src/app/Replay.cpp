@@ -19,6 +19,18 @@ std::string heliText(const std::optional<int>& heli) {
   return heli ? std::to_string(*heli) : std::string("none");
 }
 
+std::string upgradesText(const std::vector<std::string>& names) {
+  if (names.empty()) return "none";
+  std::string text;
+  for (const std::string& n : names) text += (text.empty() ? "" : ",") + n;
+  return text;
+}
+
+std::string schemeText(const std::optional<int>& scheme) {
+  if (!scheme) return "the stored one";
+  return *scheme == 1 ? "joystick" : "tilt";
+}
+
 }  // namespace
 
 std::string recordingMismatch(const InputScript& script, const std::string& file,
@@ -44,6 +56,18 @@ std::string recordingMismatch(const InputScript& script, const std::string& file
     return head + "--heli " + heliText(rec->heli) + ", this run has --heli " +
            heliText(options.heli);
   }
+  if (options.upgrades && *options.upgrades != rec->upgrades) {
+    return head + "--upgrades " + upgradesText(rec->upgrades) + ", this run has --upgrades " +
+           upgradesText(*options.upgrades);
+  }
+  if (options.scheme && options.scheme != rec->scheme) {
+    return head + "--scheme " + schemeText(rec->scheme) + ", this run has --scheme " +
+           schemeText(options.scheme);
+  }
+  if (options.bot) {
+    return "cannot replay '" + file + "' with --bot: a replay presses what was recorded" +
+           std::string(rec->bot ? " (the bot's own presses)" : "");
+  }
   // Another frame time is another run; a window's frames keep their own times anyway.
   if (options.headless && options.dt && rec->dt && *options.dt != *rec->dt) {
     return head + "--dt " + numberText(*rec->dt) + ", this run has --dt " +
@@ -58,6 +82,9 @@ Options replayOptions(const InputScript& script, Options options) {
   if (!options.scene) options.scene = rec->scene;
   if (!options.heli) options.heli = rec->heli;
   if (!options.dt) options.dt = rec->dt;
+  if (!options.upgrades && !rec->upgrades.empty()) options.upgrades = rec->upgrades;
+  if (!options.scheme) options.scheme = rec->scheme;
+  options.botWatches = rec->bot;
   return options;
 }
 
@@ -69,6 +96,9 @@ std::unique_ptr<RunRecording> RunRecording::start(GameSession& session, const Op
   header.scene = options.scene.value_or("0");
   header.heli = options.heli;
   header.dt = dt;
+  if (options.upgrades) header.upgrades = *options.upgrades;
+  header.scheme = options.scheme;
+  header.bot = options.bot;
   std::unique_ptr<InputRecorder> recorder =
       InputRecorder::open(*options.record, header, session.input(), error);
   if (!recorder) return nullptr;

@@ -45,8 +45,8 @@ std::string_view botOutcomeName(BotOutcome outcome) {
   return "running";
 }
 
-BotPlayer::BotPlayer(const World& world, Input& input, PhysicsWorld* physics)
-    : world_(world), input_(input), physics_(physics) {
+BotPlayer::BotPlayer(const World& world, Input& input, PhysicsWorld* physics, BotHands hands)
+    : world_(world), input_(input), physics_(physics), hands_(hands) {
   held_.reserve(kMostKeys);
   wanted_.reserve(kMostKeys);
   released_.reserve(kMostKeys);
@@ -145,6 +145,10 @@ void BotPlayer::poll(const InputClock& clock) {
   wanted_.clear();
 
   senses_.look(world_, physics_, sight_);
+  if (hands_ == BotHands::Watch) {
+    keepRecord();
+    return;
+  }
   controls_ = Controls{};
   const double now = clock.unscaledTime;
   screens_.press(sight_, now, controls_);

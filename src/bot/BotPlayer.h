@@ -23,6 +23,9 @@ class PhysicsWorld;
 class World;
 
 enum class BotOutcome : std::uint8_t { Running, Won, Lost };
+// Watching, the bot presses nothing and only keeps its record of the missions (a replay of
+// its run, whose presses come from the recording).
+enum class BotHands : std::uint8_t { Play, Watch };
 std::string_view botOutcomeName(BotOutcome outcome);
 
 // One mission the bot played, in play order.
@@ -36,7 +39,8 @@ struct BotMission {
 class BotPlayer : public InputBackend {
  public:
   // The world is only looked at; the physics world only answers lines of sight.
-  BotPlayer(const World& world, Input& input, PhysicsWorld* physics);
+  BotPlayer(const World& world, Input& input, PhysicsWorld* physics,
+            BotHands hands = BotHands::Play);
 
   void poll(const InputClock& clock) override;
 
@@ -56,6 +60,7 @@ class BotPlayer : public InputBackend {
   const World& world_;
   Input& input_;
   PhysicsWorld* physics_;
+  BotHands hands_;
   BotSenses senses_;
   BotScreens screens_;
   BotPilot pilot_;

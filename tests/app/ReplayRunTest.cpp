@@ -72,6 +72,21 @@ TEST_F(ReplayRun, TheRecordedFightReplaysToTheSameReportAndRecordsTheSameFile) {
   EXPECT_EQ(slurp(dir_ / "again.json"), slurp(dir_ / "fight.json"));
 }
 
+// The bot's run carries its upgrades and its record of the missions into the replay, where
+// the bot only watches: the presses are the recording's.
+TEST_F(ReplayRun, ABotRunWithUpgradesReplaysToTheSameReport) {
+  ASSERT_EQ(run("--scene Level8 --heli 5 --upgrades MG1,R1 --bot --bot-missions 1 --seed 3 "
+                "--dt 0.033333333333333333 --frames 9000 --record " + path("bot.json") +
+                " --report " + path("bot-played.json")),
+            0);
+  const nlohmann::json played = report("bot-played.json");
+  ASSERT_FALSE(played.is_discarded());
+  EXPECT_EQ(played["bot"]["levels"][0]["outcome"], "won");
+  ASSERT_EQ(run("--input " + path("bot.json") + " --seed 3 --report " + path("bot-replayed.json")),
+            0);
+  EXPECT_EQ(slurp(dir_ / "bot-replayed.json"), slurp(dir_ / "bot-played.json"));
+}
+
 TEST_F(ReplayRun, ARecordingOfAnotherRunIsRefusedSayingWhatDiffers) {
   ASSERT_EQ(status_, 0);
   std::string old = slurp(dir_ / "fight.json");
@@ -89,6 +104,8 @@ TEST_F(ReplayRun, ARecordingOfAnotherRunIsRefusedSayingWhatDiffers) {
       {"--input " + path("fight.json") + " --scene Level2",
        {"fight.json", "--scene Level1", "--scene Level2"}},
       {"--input " + path("fight.json") + " --heli 3", {"--heli 2", "--heli 3"}},
+      {"--input " + path("fight.json") + " --upgrades MG1", {"--upgrades none", "--upgrades MG1"}},
+      {"--input " + path("fight.json") + " --bot", {"fight.json", "--bot"}},
   };
   for (const Case& c : cases) {
     std::string errors;

@@ -64,8 +64,17 @@ InputRecorder::InputRecorder(std::string path, std::unique_ptr<std::FILE, FileCl
   std::string h = "{\"version\": " + jsonText(header.version) +
                   ", \"seed\": " + std::to_string(header.seed) +
                   ", \"scene\": " + jsonText(header.scene) +
-                  ", \"heli\": " + (header.heli ? std::to_string(*header.heli) : "null") +
-                  ", \"dt\": ";
+                  ", \"heli\": " + (header.heli ? std::to_string(*header.heli) : "null");
+  if (!header.upgrades.empty()) {
+    h += ", \"upgrades\": [";
+    for (std::size_t i = 0; i < header.upgrades.size(); ++i) {
+      h += (i ? ", " : "") + jsonText(header.upgrades[i]);
+    }
+    h += "]";
+  }
+  if (header.scheme) h += ", \"scheme\": " + std::to_string(*header.scheme);
+  if (header.bot) h += ", \"bot\": true";
+  h += ", \"dt\": ";
   if (header.dt) {
     char text[32];
     std::snprintf(text, sizeof text, "%.17g", *header.dt);

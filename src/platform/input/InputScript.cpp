@@ -222,6 +222,39 @@ InputEvent readEvent(const Json& e) {
   return ev;
 }
 
+// The header's optional fields: what the command line changed about the run beyond its seed,
+// scene, helicopter and frame time.
+bool readHeaderExtras(const Json& h, RecordingHeader& header, std::string& problem) {
+  if (const auto upgrades = h.find("upgrades"); upgrades != h.end()) {
+    if (!upgrades->is_array()) {
+      problem = "the header's \"upgrades\" must be a list of names";
+      return false;
+    }
+    for (const Json& name : *upgrades) {
+      if (!name.is_string()) {
+        problem = "the header's \"upgrades\" must be a list of names";
+        return false;
+      }
+      header.upgrades.push_back(name.get<std::string>());
+    }
+  }
+  if (const auto scheme = h.find("scheme"); scheme != h.end()) {
+    if (!scheme->is_number_integer() || (scheme->get<int>() != 0 && scheme->get<int>() != 1)) {
+      problem = "the header's \"scheme\" must be 0 (tilt) or 1 (joystick)";
+      return false;
+    }
+    header.scheme = scheme->get<int>();
+  }
+  if (const auto bot = h.find("bot"); bot != h.end()) {
+    if (!bot->is_boolean()) {
+      problem = "the header's \"bot\" must be true or false";
+      return false;
+    }
+    header.bot = bot->get<bool>();
+  }
+  return true;
+}
+
 // The header line of a recording, closed so that it reads as JSON on its own.
 std::optional<RecordingHeader> readHeader(std::string_view line, std::string& problem) {
   const Json h = Json::parse(std::string(line) + "]}", nullptr, false);
@@ -250,6 +283,7 @@ std::optional<RecordingHeader> readHeader(std::string_view line, std::string& pr
     header.seed = seed->get<std::uint64_t>();
     header.scene = scene->get<std::string>();
     if (!heli->is_null()) header.heli = heli->get<int>();
+    if (!readHeaderExtras(h, header, problem)) return std::nullopt;
     if (!dt->is_null()) {
       const double seconds = dt->get<double>();
       if (!std::isfinite(seconds) || seconds <= 0.0 || seconds > 1.0) {

@@ -88,6 +88,9 @@ struct RecordingHeader {
   std::string scene;
   std::optional<int> heli;
   std::optional<double> dt;  // none: the frames carry their own times
+  std::vector<std::string> upgrades;  // the workshop's upgrades the run started with
+  std::optional<int> scheme;          // the control scheme the command line chose
+  bool bot = false;                   // the bot pressed the recorded input
 };
 
 class InputScript {

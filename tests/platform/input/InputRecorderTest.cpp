@@ -212,7 +212,7 @@ TEST_F(InputRecorderTest, AReplayGivesEveryFrameTheInputItHad) {
                                   std::pair{window, std::optional<double>()}}) {
     Input input;
     HandInput hand(input, busyFrames());
-    RecordingHeader header{"1.0.0", 1, "Test", std::nullopt, dt};
+    RecordingHeader header{"1.0.0", 1, "Test", std::nullopt, dt, {}, {}, false};
     const fs::path file = dir_ / "rec.json";
     const std::vector<std::string> recorded = record(hand, input, steps, header, file);
     const std::vector<std::string> replayed = replay(file, dt.value_or(0.0), steps.size());
@@ -246,7 +246,7 @@ TEST_F(InputRecorderTest, ARecordedReplayRecordsTheSameFile) {
       {"at": 0.3, "type": "key_up", "key": "W"}])", "in.json", error);
   ASSERT_TRUE(script) << error;
   const std::vector<Step> steps(12, Step{1.0 / 30.0});
-  const RecordingHeader header{"1.0.0", 4, "Test", 5, 1.0 / 30.0};
+  const RecordingHeader header{"1.0.0", 4, "Test", 5, 1.0 / 30.0, {}, {}, false};
 
   Input first;
   ScriptedInput hand(*script, first, world_);
@@ -272,7 +272,7 @@ TEST_F(InputRecorderTest, ACutRecordingPlaysItsWholeLinesAndABrokenLineIsAnError
   Input input;
   HandInput hand(input, busyFrames());
   const fs::path file = dir_ / "rec.json";
-  record(hand, input, std::vector<Step>(9, Step{0.05}), RecordingHeader{"1.0.0", 1, "T", {}, 0.05},
+  record(hand, input, std::vector<Step>(9, Step{0.05}), RecordingHeader{"1.0.0", 1, "T", {}, 0.05, {}, {}, false},
          file);
   const std::string full = slurp(file);
   std::vector<std::size_t> lineEnds;  // just past each newline
