@@ -187,6 +187,8 @@ class ComponentClass : public FieldList {
       : FieldList(std::move(name)), type_(type), factory_(std::move(factory)) {}
 
   std::type_index type() const { return type_; }
+  // Position in the registry's list of classes, for tables indexed by class.
+  std::size_t index() const { return index_; }
   std::unique_ptr<Component> create() const { return factory_(); }
   const std::vector<OperationInfo>& operations() const { return operations_; }
   const OperationInfo* operation(std::string_view name) const;
@@ -203,8 +205,10 @@ class ComponentClass : public FieldList {
  private:
   template <class T>
   friend class ClassBuilder;
+  friend class Registry;
 
   std::type_index type_;
+  std::size_t index_ = 0;
   std::function<std::unique_ptr<Component>()> factory_;
   std::vector<OperationInfo> operations_;
   ContentCheck check_;

@@ -331,6 +331,7 @@ ClassBuilder<T> Registry::add(std::string name) {
   auto cls = std::make_unique<ComponentClass>(name, typeid(T),
                                               [] { return std::unique_ptr<Component>(new T()); });
   ComponentClass& ref = *cls;
+  ref.index_ = classes_.size();
   classes_.push_back(std::move(cls));
   byName_[name] = &ref;
   byType_[typeid(T)] = &ref;

@@ -84,6 +84,7 @@ void World::indexName(Entity& e, const std::string& oldName, const std::string& 
 
 void World::refreshComponent(Component& c) {
   if (c.destroyed_) return;
+  const FrameProfile::ComponentScope timed(profile_, c);
   Entity& e = *c.entity_;
   if (e.activeInHierarchy_ && !c.awoken_) {
     c.awoken_ = true;
@@ -178,6 +179,18 @@ void World::destroy(Component& component, float delaySeconds) {
 
 void World::destroyImmediate(Entity& entity) { destroyNow(entity); }
 
+void World::setFixedStepper(FixedStepper* stepper) {
+  if (stepper_ && stepper_ != stepper) stepper_->setProfile(nullptr);
+  stepper_ = stepper;
+  if (stepper_) stepper_->setProfile(profile_);
+}
+
+void World::setProfile(FrameProfile* profile) {
+  profile_ = profile;
+  scheduler_.setProfile(profile);
+  if (stepper_) stepper_->setProfile(profile);
+}
+
 void World::clear() {
   pendingDestroy_.clear();
   {
@@ -254,6 +267,7 @@ void World::destroyNow(Entity& root) {
 }
 
 void World::runDestroyHooks(Component& c) {
+  const FrameProfile::ComponentScope timed(profile_, c);
   if (c.activeAndEnabled_) {
     c.activeAndEnabled_ = false;
     c.onDisable();

@@ -11,6 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/core/FrameProfile.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Ref.h"
@@ -76,7 +77,12 @@ class World {
   void setInputRouter(InputRouter* router) { inputRouter_ = router; }
   InputRouter* inputRouter() const { return inputRouter_; }
   // Stepped once per physics step, after every component's fixedUpdate.
-  void setFixedStepper(FixedStepper* stepper) { stepper_ = stepper; }
+  void setFixedStepper(FixedStepper* stepper);
+
+  // Where the frames' time goes, filled while set (benchmarks); null stops it. The profile
+  // must outlive its use or be unset. The fixed stepper and the scheduler fill it too.
+  void setProfile(FrameProfile* profile);
+  FrameProfile* profile() const { return profile_; }
 
   // Runs one frame of `realDeltaSeconds` real time. The order: input polled, start, input
   // routed to the widgets, physics steps, update, sequences and invocations, lateUpdate,
@@ -180,6 +186,7 @@ class World {
   InputPoller* inputPoller_ = nullptr;
   InputRouter* inputRouter_ = nullptr;
   FixedStepper* stepper_ = nullptr;
+  FrameProfile* profile_ = nullptr;
 
   // Creation order. Destroyed objects stay (flagged) until compaction frees them.
   std::vector<std::unique_ptr<Entity>> entities_;
