@@ -56,7 +56,7 @@ void World::runFrame(double realDeltaSeconds) {
   fixedPhase();
   {
     const FrameProfile::PhaseScope timed(profile, Phase::Update);
-    forEachRunning([](Component& c) { c.update(); });
+    forEachRunning(FrameHook::Update, [](Component& c) { c.update(); });
   }
   // Timed sequences and delayed invocations resume after the frame hooks they may wait on.
   {
@@ -65,7 +65,7 @@ void World::runFrame(double realDeltaSeconds) {
   }
   {
     const FrameProfile::PhaseScope timed(profile, Phase::LateUpdate);
-    forEachRunning([](Component& c) { c.lateUpdate(); });
+    forEachRunning(FrameHook::LateUpdate, [](Component& c) { c.lateUpdate(); });
   }
   // Destruction last: nothing later in the frame meets a half-destroyed entity.
   {
@@ -76,7 +76,7 @@ void World::runFrame(double realDeltaSeconds) {
 
 void World::runGuiPass() {
   HookScope scope(*this);
-  forEachRunning([](Component& c) { c.onGui(); });
+  forEachRunning(FrameHook::OnGui, [](Component& c) { c.onGui(); });
 }
 
 void World::runStarts() {
@@ -95,18 +95,20 @@ void World::runStarts() {
 }
 
 template <class Hook>
-void World::forEachRunning(Hook hook) {
-  // Components made during the loop have not started: they join next frame.
-  const std::size_t count = components_.size();
+void World::forEachRunning(FrameHook kind, Hook hook) {
+  // Only the components whose class overrides the hook, in creation order. Components made
+  // during the loop have not started: they join next frame.
+  const std::vector<Component*>& list = byHook_[static_cast<std::size_t>(kind)];
+  const std::size_t count = list.size();
   if (!profile_) {
     for (std::size_t i = 0; i < count; ++i) {
-      Component* c = components_[i];
+      Component* c = list[i];
       if (c->started_ && c->activeAndEnabled_ && !c->destroyed_) hook(*c);
     }
     return;
   }
   for (std::size_t i = 0; i < count; ++i) {
-    Component* c = components_[i];
+    Component* c = list[i];
     if (!c->started_ || !c->activeAndEnabled_ || c->destroyed_) continue;
     const FrameProfile::ComponentScope timed(profile_, *c);
     hook(*c);
@@ -133,7 +135,7 @@ void World::fixedPhase() {
     t.inFixedStep_ = true;
     {
       const FrameProfile::PhaseScope timed(profile_, FrameProfile::Phase::FixedHooks);
-      forEachRunning([](Component& c) { c.fixedUpdate(); });
+      forEachRunning(FrameHook::FixedUpdate, [](Component& c) { c.fixedUpdate(); });
     }
     // The stepper times its own parts.
     if (stepper_) stepper_->fixedStep(t.fixedDeltaTime_);
