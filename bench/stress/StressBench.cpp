@@ -138,6 +138,7 @@ void BM_StressFrame(benchmark::State& state) {
   reportFrameTimes(state, times);
   state.counters["allocs_per_frame"] = static_cast<double>(allocations) / kFrames;
   state.counters["entities"] = static_cast<double>(session->world().entityCount());
+  state.counters["components"] = static_cast<double>(session->world().components().size());
   census.report(state);
 }
 BENCHMARK(BM_StressFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
@@ -151,11 +152,15 @@ void printProfile(const rs::FrameProfile& profile, double frameMs, double compon
               frameMs, components * perFrame, bullet * perFrame, engine * perFrame,
               engine / (components + bullet));
   std::printf("  by phase (components' time included), ms a frame:\n");
+  double phases = 0.0;
   for (std::size_t i = 0; i < rs::FrameProfile::kPhases; ++i) {
     const auto phase = static_cast<Phase>(i);
+    phases += profile.phaseSeconds(phase);
     std::printf("    %-18s %8.3f\n", std::string(rs::FrameProfile::phaseName(phase)).c_str(),
                 profile.phaseSeconds(phase) * perFrame);
   }
+  // The rest of the game's frame: the picture (headless here), the GUI pass, sound, saving.
+  std::printf("    %-18s %8.3f\n", "after the frame", frameMs - phases * perFrame);
   std::vector<rs::FrameProfile::ClassTotal> classes = profile.classes();
   std::sort(classes.begin(), classes.end(),
             [](const auto& a, const auto& b) { return a.seconds > b.seconds; });
