@@ -17,7 +17,8 @@
 // | onDestroy         | once, at the end of the frame of its destruction         | yes                         |
 //
 // Hooks of one kind run in creation order. A component runs its per-frame hooks only while it
-// is enabled and its entity is active together with all its ancestors.
+// is enabled and its entity is active together with all its ancestors. The frame walks, for
+// each per-frame hook, only the components whose class (or a base of it) overrides it.
 
 #include <string>
 #include <string_view>
