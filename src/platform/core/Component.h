@@ -17,10 +17,12 @@
 // | onDestroy         | once, at the end of the frame of its destruction         | yes                         |
 //
 // Hooks of one kind run in creation order. A component runs its per-frame hooks only while it
-// is enabled and its entity is active together with all its ancestors.
+// is enabled and its entity is active together with all its ancestors. The frame walks, for
+// each per-frame hook, only the components whose class (or a base of it) overrides it.
 
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "platform/core/Ref.h"
 #include "platform/core/Registry.h"
@@ -114,3 +116,33 @@ template <class T>
 T* rs::Component::getComponent() const {
   return entity_->getComponent<T>();
 }
+
+template <class T>
+bool rs::ComponentClass::isA(const Component& probe) const {
+  const std::size_t key = detail::typeKey<T>();
+  if (key >= isA_.size()) isA_.resize(key + 1, -1);
+  std::int8_t& known = isA_[key];
+  if (known < 0) known = dynamic_cast<const T*>(&probe) ? 1 : 0;
+  return known == 1;
+}
+
+namespace rs {
+
+// `c` as a T, or null when it is none: a dynamic_cast whose answer its class remembers.
+template <class T>
+T* componentAs(Component* c) {
+  if (!c || !c->componentClass()) return dynamic_cast<T*>(c);
+  if (!c->componentClass()->template isA<T>(*c)) return nullptr;
+  if constexpr (std::is_base_of_v<Component, T>) {
+    return static_cast<T*>(c);
+  } else {
+    return dynamic_cast<T*>(c);
+  }
+}
+
+template <class T>
+const T* componentAs(const Component* c) {
+  return componentAs<const T>(const_cast<Component*>(c));
+}
+
+}  // namespace rs

@@ -123,9 +123,10 @@ T& Entity::addComponent() {
 
 template <class T>
 T* Entity::getComponent() const {
+  // The class answers whether its components are T's: one cast, for the one that is.
   for (const auto& c : components_) {
     if (c->alive() && !c->destroyed_) {
-      if (auto* typed = dynamic_cast<T*>(c.get())) return typed;
+      if (T* typed = componentAs<T>(c.get())) return typed;
     }
   }
   return nullptr;
@@ -160,7 +161,7 @@ void Entity::collectInChildren(std::vector<T*>& out, bool includeInactive) const
   if (!includeInactive && !activeInHierarchy_) return;
   for (const auto& c : components_) {
     if (c->destroyed_) continue;
-    if (auto* typed = dynamic_cast<T*>(c.get())) out.push_back(typed);
+    if (T* typed = componentAs<T>(c.get())) out.push_back(typed);
   }
   for (Entity* child : children_) child->collectInChildren(out, includeInactive);
 }

@@ -31,28 +31,52 @@ void World::runFrame(double realDeltaSeconds) {
   t.time_ += t.deltaTime_;
   t.unscaledTime_ += unscaled;
 
+  // Each phase is timed only while a benchmark has set a profile.
+  using Phase = FrameProfile::Phase;
+  FrameProfile* const profile = profile_;
   // Input first, with the clock already at this frame: scripted events fall due by the time
   // the frame reaches, and starts read the devices as they are now.
-  if (inputPoller_) inputPoller_->pollInput(*this);
+  if (inputPoller_) {
+    const FrameProfile::PhaseScope timed(profile, Phase::Input);
+    inputPoller_->pollInput(*this);
+  }
   // Components enabled since the last frame start before their first hook.
-  runStarts();
+  {
+    const FrameProfile::PhaseScope timed(profile, Phase::Starts);
+    runStarts();
+  }
   // Widgets take their presses once everything has started (a start that resets a command
   // cannot eat a press) and before anything simulates, so a button pressed now moves the
   // helicopter in this frame's physics steps.
-  if (inputRouter_) inputRouter_->routeInput(*this);
+  if (inputRouter_) {
+    const FrameProfile::PhaseScope timed(profile, Phase::Route);
+    inputRouter_->routeInput(*this);
+  }
   // Fixed steps of scaled time: physics-step hooks, the physics world, its events.
   fixedPhase();
-  forEachRunning([](Component& c) { c.update(); });
+  {
+    const FrameProfile::PhaseScope timed(profile, Phase::Update);
+    forEachRunning(FrameHook::Update, [](Component& c) { c.update(); });
+  }
   // Timed sequences and delayed invocations resume after the frame hooks they may wait on.
-  scheduler_.runFrame();
-  forEachRunning([](Component& c) { c.lateUpdate(); });
+  {
+    const FrameProfile::PhaseScope timed(profile, Phase::Sequences);
+    scheduler_.runFrame();
+  }
+  {
+    const FrameProfile::PhaseScope timed(profile, Phase::LateUpdate);
+    forEachRunning(FrameHook::LateUpdate, [](Component& c) { c.lateUpdate(); });
+  }
   // Destruction last: nothing later in the frame meets a half-destroyed entity.
-  destructionPhase();
+  {
+    const FrameProfile::PhaseScope timed(profile, Phase::Destruction);
+    destructionPhase();
+  }
 }
 
 void World::runGuiPass() {
   HookScope scope(*this);
-  forEachRunning([](Component& c) { c.onGui(); });
+  forEachRunning(FrameHook::OnGui, [](Component& c) { c.onGui(); });
 }
 
 void World::runStarts() {
@@ -63,6 +87,7 @@ void World::runStarts() {
       Component* c = ref.get();
       if (!c || c->started_ || !c->isActiveAndEnabled()) continue;
       c->started_ = true;
+      const FrameProfile::ComponentScope timed(profile_, *c);
       c->start();
     }
     startBatch_.clear();
@@ -70,12 +95,23 @@ void World::runStarts() {
 }
 
 template <class Hook>
-void World::forEachRunning(Hook hook) {
-  // Components made during the loop have not started: they join next frame.
-  const std::size_t count = components_.size();
+void World::forEachRunning(FrameHook kind, Hook hook) {
+  // Only the components whose class overrides the hook, in creation order. Components made
+  // during the loop have not started: they join next frame.
+  const std::vector<Component*>& list = byHook_[static_cast<std::size_t>(kind)];
+  const std::size_t count = list.size();
+  if (!profile_) {
+    for (std::size_t i = 0; i < count; ++i) {
+      Component* c = list[i];
+      if (c->started_ && c->activeAndEnabled_ && !c->destroyed_) hook(*c);
+    }
+    return;
+  }
   for (std::size_t i = 0; i < count; ++i) {
-    Component* c = components_[i];
-    if (c->started_ && c->activeAndEnabled_ && !c->destroyed_) hook(*c);
+    Component* c = list[i];
+    if (!c->started_ || !c->activeAndEnabled_ || c->destroyed_) continue;
+    const FrameProfile::ComponentScope timed(profile_, *c);
+    hook(*c);
   }
 }
 
@@ -97,7 +133,11 @@ void World::fixedPhase() {
     t.fixedTime_ += step;
     ++steps;
     t.inFixedStep_ = true;
-    forEachRunning([](Component& c) { c.fixedUpdate(); });
+    {
+      const FrameProfile::PhaseScope timed(profile_, FrameProfile::Phase::FixedHooks);
+      forEachRunning(FrameHook::FixedUpdate, [](Component& c) { c.fixedUpdate(); });
+    }
+    // The stepper times its own parts.
     if (stepper_) stepper_->fixedStep(t.fixedDeltaTime_);
     t.inFixedStep_ = false;
   }

@@ -1,6 +1,7 @@
 #include "platform/core/Registry.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cfloat>
 #include <charconv>
 #include <climits>
@@ -12,6 +13,12 @@
 namespace rs {
 
 namespace detail {
+
+std::size_t nextTypeKey() {
+  // Numbers types, like typeid does; it holds no game state.
+  static std::atomic<std::size_t> next{0};
+  return next.fetch_add(1, std::memory_order_relaxed);
+}
 
 const FieldType& FieldTypeOf<OperationBinding>::get(Registry& r) {
   if (const FieldType* t = r.findType(typeid(OperationBinding))) return *t;

@@ -180,6 +180,28 @@ class FieldList {
   std::vector<FieldInfo> fields_;
 };
 
+namespace detail {
+// A small dense number for each C++ type a lookup asks about, the same in every registry: the
+// index of per-type answers. Assigned once per type, on first use.
+std::size_t nextTypeKey();
+template <class T>
+std::size_t typeKey() {
+  static const std::size_t key = nextTypeKey();
+  return key;
+}
+}  // namespace detail
+
+// `c` as a T, or null when it is none (defined in Component.h).
+template <class T>
+T* componentAs(Component* c);
+template <class T>
+const T* componentAs(const Component* c);
+
+// The per-frame hooks a component class may override. The world walks, for each hook, only
+// the components whose class overrides it.
+enum class FrameHook : std::uint8_t { FixedUpdate, Update, LateUpdate, OnGui, Count };
+inline constexpr std::size_t kFrameHooks = static_cast<std::size_t>(FrameHook::Count);
+
 class ComponentClass : public FieldList {
  public:
   ComponentClass(std::string name, std::type_index type,
@@ -187,6 +209,14 @@ class ComponentClass : public FieldList {
       : FieldList(std::move(name)), type_(type), factory_(std::move(factory)) {}
 
   std::type_index type() const { return type_; }
+  // Position in the registry's list of classes, for tables indexed by class.
+  std::size_t index() const { return index_; }
+  // Whether the class overrides the hook (a class that does not is never called for it).
+  bool hasHook(FrameHook hook) const { return (hooks_ >> static_cast<unsigned>(hook)) & 1u; }
+  // Whether components of this class are T's (as dynamic_cast tells of `probe`, one of
+  // them): asked of the class once per T and remembered, as lookups by type ask it often.
+  template <class T>
+  bool isA(const Component& probe) const;
   std::unique_ptr<Component> create() const { return factory_(); }
   const std::vector<OperationInfo>& operations() const { return operations_; }
   const OperationInfo* operation(std::string_view name) const;
@@ -203,8 +233,13 @@ class ComponentClass : public FieldList {
  private:
   template <class T>
   friend class ClassBuilder;
+  friend class Registry;
 
   std::type_index type_;
+  std::size_t index_ = 0;
+  std::uint8_t hooks_ = 0;
+  // By type key: 1 a T, 0 not, -1 not asked yet. Only a cache: it changes no answer.
+  mutable std::vector<std::int8_t> isA_;
   std::function<std::unique_ptr<Component>()> factory_;
   std::vector<OperationInfo> operations_;
   ContentCheck check_;

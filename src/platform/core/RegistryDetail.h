@@ -231,6 +231,22 @@ struct MethodTraits<R (T::*)(A) const> {
   }
 };
 
+// The frame hooks T overrides, as FrameHook bits: &T::update names Component's own empty
+// hook unless T (or a base between them) declares one.
+template <class T>
+constexpr std::uint8_t overriddenHooks() {
+  using Hook = void (Component::*)();
+  std::uint8_t bits = 0;
+  auto mark = [&bits](bool overridden, FrameHook hook) {
+    if (overridden) bits = static_cast<std::uint8_t>(bits | (1u << static_cast<unsigned>(hook)));
+  };
+  mark(!std::is_same_v<decltype(&T::fixedUpdate), Hook>, FrameHook::FixedUpdate);
+  mark(!std::is_same_v<decltype(&T::update), Hook>, FrameHook::Update);
+  mark(!std::is_same_v<decltype(&T::lateUpdate), Hook>, FrameHook::LateUpdate);
+  mark(!std::is_same_v<decltype(&T::onGui), Hook>, FrameHook::OnGui);
+  return bits;
+}
+
 }  // namespace detail
 
 template <class T>
@@ -331,6 +347,8 @@ ClassBuilder<T> Registry::add(std::string name) {
   auto cls = std::make_unique<ComponentClass>(name, typeid(T),
                                               [] { return std::unique_ptr<Component>(new T()); });
   ComponentClass& ref = *cls;
+  ref.index_ = classes_.size();
+  ref.hooks_ = detail::overriddenHooks<T>();
   classes_.push_back(std::move(cls));
   byName_[name] = &ref;
   byType_[typeid(T)] = &ref;

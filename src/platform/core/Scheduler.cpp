@@ -4,6 +4,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Entity.h"
+#include "platform/core/FrameProfile.h"
 #include "platform/core/Registry.h"
 #include "platform/core/Time.h"
 
@@ -169,7 +170,12 @@ void Scheduler::runFrame() {
     Running current = std::move(running_[i]);
     running_[i].handle = {};
     running_[i].cancelled = true;
-    if (runGuarded(current)) {
+    bool alive = false;
+    {
+      const FrameProfile::ComponentScope timed(profile_, *owner);
+      alive = runGuarded(current);
+    }
+    if (alive) {
       running_[i] = std::move(current);
     } else {
       current.handle.destroy();
@@ -205,6 +211,7 @@ void Scheduler::runFrame() {
       p.cancelled = true;
     }
     const OperationInfo* op = p.op;
+    const FrameProfile::ComponentScope timed(profile_, *owner);
     op->call(*owner, Argument{});
   }
   std::erase_if(pending_, [](const Pending& p) { return p.cancelled || !p.owner; });

@@ -13,6 +13,7 @@ namespace rs {
 
 class Component;
 class Entity;
+class FrameProfile;
 class Time;
 struct OperationInfo;
 
@@ -37,6 +38,8 @@ class Scheduler {
 
   // Resumes every sequence whose wait is over, then runs every due invocation.
   void runFrame();
+  // Times each resume and invocation as its owner's (see FrameProfile); null stops it.
+  void setProfile(FrameProfile* profile) { profile_ = profile; }
 
  private:
   struct Running {
@@ -67,6 +70,7 @@ class Scheduler {
   void sweep();
 
   const Time& time_;
+  FrameProfile* profile_ = nullptr;
   std::vector<Running> running_;
   std::vector<Pending> pending_;
   SequenceId nextId_ = 1;

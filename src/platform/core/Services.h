@@ -5,6 +5,7 @@
 
 namespace rs {
 
+class FrameProfile;
 class Input;
 class PhysicsWorld;
 class AudioSystem;
@@ -29,6 +30,8 @@ class FixedStepper {
   virtual ~FixedStepper() = default;
   // One fixed step: advance the simulation and deliver its trigger and collision events.
   virtual void fixedStep(float step) = 0;
+  // Where to put the time of the step's parts; null stops it (see FrameProfile).
+  virtual void setProfile(FrameProfile* /*profile*/) {}
 };
 
 }  // namespace rs

@@ -61,6 +61,20 @@ void World::registerEntity(Entity& e) {
 void World::registerComponent(Component& c) {
   c.serial_ = nextSerial_++;
   components_.push_back(&c);
+  const ComponentClass& cls = *c.class_;
+  if (byClass_.size() <= cls.index()) byClass_.resize(registry_.classes().size());
+  byClass_[cls.index()].push_back(&c);
+  for (std::size_t h = 0; h < kFrameHooks; ++h) {
+    if (cls.hasHook(static_cast<FrameHook>(h))) byHook_[h].push_back(&c);
+  }
+}
+
+std::uint64_t World::serialOf(const Component& c) { return c.serial_; }
+bool World::activeAndEnabled(const Component& c) { return c.isActiveAndEnabled(); }
+
+const std::vector<Component*>& World::componentsOf(const ComponentClass& cls) const {
+  static const std::vector<Component*> kNone;
+  return cls.index() < byClass_.size() ? byClass_[cls.index()] : kNone;
 }
 
 Entity* World::entityBySerial(std::uint64_t serial) const {
@@ -84,6 +98,7 @@ void World::indexName(Entity& e, const std::string& oldName, const std::string& 
 
 void World::refreshComponent(Component& c) {
   if (c.destroyed_) return;
+  const FrameProfile::ComponentScope timed(profile_, c);
   Entity& e = *c.entity_;
   if (e.activeInHierarchy_ && !c.awoken_) {
     c.awoken_ = true;
@@ -178,6 +193,18 @@ void World::destroy(Component& component, float delaySeconds) {
 
 void World::destroyImmediate(Entity& entity) { destroyNow(entity); }
 
+void World::setFixedStepper(FixedStepper* stepper) {
+  if (stepper_ && stepper_ != stepper) stepper_->setProfile(nullptr);
+  stepper_ = stepper;
+  if (stepper_) stepper_->setProfile(profile_);
+}
+
+void World::setProfile(FrameProfile* profile) {
+  profile_ = profile;
+  scheduler_.setProfile(profile);
+  if (stepper_) stepper_->setProfile(profile);
+}
+
 void World::clear() {
   pendingDestroy_.clear();
   {
@@ -254,6 +281,7 @@ void World::destroyNow(Entity& root) {
 }
 
 void World::runDestroyHooks(Component& c) {
+  const FrameProfile::ComponentScope timed(profile_, c);
   if (c.activeAndEnabled_) {
     c.activeAndEnabled_ = false;
     c.onDisable();
@@ -291,7 +319,10 @@ void World::destroyComponentNow(Component& c) {
 void World::compactComponents() {
   if (!garbage_) return;
   garbage_ = false;
-  std::erase_if(components_, [](const Component* c) { return c->destroyed_; });
+  auto gone = [](const Component* c) { return c->destroyed_; };
+  std::erase_if(components_, gone);
+  for (std::vector<Component*>& list : byClass_) std::erase_if(list, gone);
+  for (std::vector<Component*>& list : byHook_) std::erase_if(list, gone);
   componentGraveyard_.clear();
   std::erase_if(entities_, [](const std::unique_ptr<Entity>& e) { return e->destroyed_; });
 }

@@ -2,6 +2,7 @@
 // Everything loaded: entities, their components, time, the random source, the log, timed
 // sequences and delayed invocations. runFrame() is the one place where a frame's order lives.
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -11,6 +12,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/core/FrameProfile.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Ref.h"
@@ -76,7 +78,12 @@ class World {
   void setInputRouter(InputRouter* router) { inputRouter_ = router; }
   InputRouter* inputRouter() const { return inputRouter_; }
   // Stepped once per physics step, after every component's fixedUpdate.
-  void setFixedStepper(FixedStepper* stepper) { stepper_ = stepper; }
+  void setFixedStepper(FixedStepper* stepper);
+
+  // Where the frames' time goes, filled while set (benchmarks); null stops it. The profile
+  // must outlive its use or be unset. The fixed stepper and the scheduler fill it too.
+  void setProfile(FrameProfile* profile);
+  FrameProfile* profile() const { return profile_; }
 
   // Runs one frame of `realDeltaSeconds` real time. The order: input polled, start, input
   // routed to the widgets, physics steps, update, sequences and invocations, lateUpdate,
@@ -114,6 +121,8 @@ class World {
   // Components in creation order, for services that walk a kind of component; destroyed ones
   // (flag destroyed()) may remain until the end of the frame.
   const std::vector<Component*>& components() const { return components_; }
+  // The same, of one class only.
+  const std::vector<Component*>& componentsOf(const ComponentClass& cls) const;
 
   // Invokes an operation by name on the first component of `entity` that has it.
   bool callOperation(Entity& entity, std::string_view component, std::string_view operation,
@@ -148,6 +157,9 @@ class World {
 
   void registerEntity(Entity& e);
   void registerComponent(Component& c);
+  // For templates here, where a component is not yet a complete type.
+  static std::uint64_t serialOf(const Component& c);
+  static bool activeAndEnabled(const Component& c);
   // Fires awake/onEnable/onDisable as the component's active state changed; queues start.
   void refreshComponent(Component& c);
   Entity* entityBySerial(std::uint64_t serial) const;
@@ -155,7 +167,7 @@ class World {
   void indexName(Entity& e, const std::string& oldName, const std::string& newName);
   void runStarts();
   template <class Hook>
-  void forEachRunning(Hook hook);
+  void forEachRunning(FrameHook kind, Hook hook);
   void fixedPhase();
   void destructionPhase();
   void destroyNow(Entity& e);
@@ -180,11 +192,16 @@ class World {
   InputPoller* inputPoller_ = nullptr;
   InputRouter* inputRouter_ = nullptr;
   FixedStepper* stepper_ = nullptr;
+  FrameProfile* profile_ = nullptr;
 
   // Creation order. Destroyed objects stay (flagged) until compaction frees them.
   std::vector<std::unique_ptr<Entity>> entities_;
   std::size_t entityCount_ = 0;
   std::vector<Component*> components_;
+  // Indexes of components_, in the same order: by class, and by the frame hooks their class
+  // overrides (a frame walks only those).
+  std::vector<std::vector<Component*>> byClass_;
+  std::array<std::vector<Component*>, kFrameHooks> byHook_;
   std::vector<std::unique_ptr<Component>> componentGraveyard_;
   std::vector<Ref<Component>> startQueue_;
   std::vector<PendingDestroy> pendingDestroy_;
@@ -201,12 +218,20 @@ class World {
 
 template <class T>
 T* World::findObjectOfType() const {
-  for (Component* c : components_) {
-    if (auto* typed = dynamic_cast<T*>(c)) {
-      if (typed->isActiveAndEnabled()) return typed;
+  // Every component of a class has that class's type: one cast tells whether a whole class
+  // is a T. The first active one in creation order among those classes wins.
+  Component* first = nullptr;
+  for (const std::vector<Component*>& ofClass : byClass_) {
+    if (ofClass.empty() || !componentAs<T>(ofClass.front())) continue;
+    for (Component* c : ofClass) {
+      if (first && serialOf(*c) > serialOf(*first)) break;
+      if (activeAndEnabled(*c)) {
+        first = c;
+        break;
+      }
     }
   }
-  return nullptr;
+  return first ? componentAs<T>(first) : nullptr;
 }
 
 }  // namespace rs

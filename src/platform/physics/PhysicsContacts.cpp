@@ -4,6 +4,7 @@
 #include <array>
 
 #include "platform/core/Entity.h"
+#include "platform/core/FrameProfile.h"
 #include "platform/physics/BulletMath.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Collision.h"
@@ -131,7 +132,7 @@ void Impl::deliverEvents() {
     return std::array<Ref<Entity>, 2>{Ref<Entity>(own),
                                       Ref<Entity>(bodyEntity == &own ? nullptr : bodyEntity)};
   };
-  auto notify = [](const Event& ev, bool aSide, const std::array<Ref<Entity>, 2>& targets) {
+  auto notify = [this](const Event& ev, bool aSide, const std::array<Ref<Entity>, 2>& targets) {
     const Ref<Collider>& otherRef = aSide ? ev.b : ev.a;
     for (const Ref<Entity>& targetRef : targets) {
       for (std::size_t i = 0;; ++i) {
@@ -140,6 +141,7 @@ void Impl::deliverEvents() {
         if (!target || !other || i >= target->components().size()) break;
         Component& comp = *target->components()[i];
         if (!comp.isActiveAndEnabled()) continue;
+        const FrameProfile::ComponentScope timed(profile, comp);
         if (ev.trigger) {
           if (ev.enter)
             comp.onTriggerEnter(*other);

@@ -13,6 +13,7 @@
 
 namespace rs {
 class Entity;
+class FrameProfile;
 class PhysicsWorld;
 }  // namespace rs
 
@@ -108,6 +109,9 @@ struct Impl {
   void applyGravity(BodyRecord& body);
   void markSubtreeDirty(const Entity& root);
   void forgetPairs(std::uint32_t colliderId);
+
+  // Filled while a benchmark asks (see FrameProfile); null otherwise.
+  FrameProfile* profile = nullptr;
 
   // Per step (PhysicsSync.cpp).
   void pushTransforms();

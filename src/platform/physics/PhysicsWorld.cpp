@@ -1,6 +1,7 @@
 #include "platform/physics/PhysicsWorld.h"
 
 #include "platform/core/Entity.h"
+#include "platform/core/FrameProfile.h"
 #include "platform/core/World.h"
 #include "platform/physics/BulletMath.h"
 #include "platform/physics/Collider.h"
@@ -32,17 +33,34 @@ PhysicsWorld::~PhysicsWorld() {
 }
 
 void PhysicsWorld::fixedStep(float step) {
+  using Phase = FrameProfile::Phase;
   physics_detail::Impl& im = *impl_;
+  FrameProfile* const profile = im.profile;
   im.step = step;
-  im.pushTransforms();
-  im.driveWheels();
-  im.world.stepSimulation(step, 0, step);
-  im.sweepFastBodies();
-  im.pullTransforms();
-  im.readWheels();
-  im.gatherContacts();
+  {
+    const FrameProfile::PhaseScope timed(profile, Phase::PhysicsSync);
+    im.pushTransforms();
+    im.driveWheels();
+  }
+  {
+    const FrameProfile::PhaseScope timed(profile, Phase::PhysicsStep);
+    im.world.stepSimulation(step, 0, step);
+  }
+  {
+    const FrameProfile::PhaseScope timed(profile, Phase::PhysicsSweep);
+    im.sweepFastBodies();
+  }
+  {
+    const FrameProfile::PhaseScope timed(profile, Phase::PhysicsContacts);
+    im.pullTransforms();
+    im.readWheels();
+    im.gatherContacts();
+  }
+  const FrameProfile::PhaseScope timed(profile, Phase::PhysicsEvents);
   im.deliverEvents();
 }
+
+void PhysicsWorld::setProfile(FrameProfile* profile) { impl_->profile = profile; }
 
 void PhysicsWorld::attachTo(World& world) {
   world.services().physics = this;

@@ -34,6 +34,7 @@ class PhysicsWorld : public FixedStepper {
   PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 
   void fixedStep(float step) override;
+  void setProfile(FrameProfile* profile) override;
 
   // Becomes `world`'s physics service and fixed stepper, and takes in the colliders, bodies
   // and wheels that are already active there (a world loaded before physics was attached).

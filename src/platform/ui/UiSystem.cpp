@@ -31,14 +31,14 @@ void forEachHandler(Entity& entity, Fn fn) {
   for (std::size_t i = 0; i < entity.components().size(); ++i) {
     Component* c = entity.components()[i].get();
     if (!c->isActiveAndEnabled()) continue;
-    if (auto* h = dynamic_cast<PointerHandler*>(c)) fn(*h);
+    if (auto* h = componentAs<PointerHandler>(c)) fn(*h);
   }
 }
 
 bool hasHandler(const Entity& entity, HandlerKind kind) {
   for (const auto& c : entity.components()) {
     if (!c->isActiveAndEnabled()) continue;
-    if (const auto* h = dynamic_cast<const PointerHandler*>(c.get())) {
+    if (const auto* h = componentAs<PointerHandler>(c.get())) {
       if (kind == HandlerKind::Any || (kind == HandlerKind::Drag && h->handlesDrag()) ||
           (kind == HandlerKind::Scroll && h->handlesScroll())) {
         return true;
@@ -51,8 +51,8 @@ bool hasHandler(const Entity& entity, HandlerKind kind) {
 bool blocksPointers(const Entity& entity) {
   for (const auto& c : entity.components()) {
     if (!c->isActiveAndEnabled()) continue;
-    if (const auto* g = dynamic_cast<const Graphic*>(c.get()); g && g->raycastTarget) return true;
-    if (dynamic_cast<const PointerHandler*>(c.get())) return true;
+    if (const auto* g = componentAs<Graphic>(c.get()); g && g->raycastTarget) return true;
+    if (componentAs<PointerHandler>(c.get())) return true;
   }
   return false;
 }
@@ -71,8 +71,8 @@ void UiSystem::collectCanvases() {
   canvases_.clear();
   const ComponentClass* canvasClass = world().registry().find(typeid(UiCanvas));
   if (!canvasClass) return;
-  for (Component* c : world().components()) {
-    if (!c || c->componentClass() != canvasClass || !c->isActiveAndEnabled()) continue;
+  for (Component* c : world().componentsOf(*canvasClass)) {
+    if (!c->isActiveAndEnabled()) continue;
     // A canvas inside another canvas is laid out as part of it.
     const Entity* parent = c->entity().parent();
     if (parent && parent->getComponentInParent<UiCanvas>()) continue;
@@ -119,7 +119,7 @@ void UiSystem::assignKeys() {
   for (std::size_t i = 0; i < nodes_.size(); ++i) {
     const Node& n = nodes_[i];
     for (const auto& c : n.entity->components()) {
-      auto* s = dynamic_cast<Selectable*>(c.get());
+      auto* s = componentAs<Selectable>(c.get());
       if (!s || !s->isActiveAndEnabled()) continue;
       s->parseNames();
       s->ownsKey_ = false;
@@ -512,7 +512,7 @@ void UiSystem::draw(Canvas& canvas) {
     for (std::size_t i = 0; i < e.components().size(); ++i) {
       Component* c = e.components()[i].get();
       if (!c->isActiveAndEnabled()) continue;
-      if (auto* g = dynamic_cast<Graphic*>(c)) {
+      if (auto* g = componentAs<Graphic>(c)) {
         UiDrawContext context{canvas, n.screen, n.clip, n.clipped, n.scale, n.alpha};
         g->draw(context);
       }
@@ -521,7 +521,7 @@ void UiSystem::draw(Canvas& canvas) {
     for (std::size_t i = 0; i < e.components().size(); ++i) {
       Component* c = e.components()[i].get();
       if (!c->isActiveAndEnabled()) continue;
-      if (auto* s = dynamic_cast<Selectable*>(c)) s->drawHint(canvas, n.screen, n.scale);
+      if (auto* s = componentAs<Selectable>(c)) s->drawHint(canvas, n.screen, n.scale);
     }
   }
   canvas.clearClip();
