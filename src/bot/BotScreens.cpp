@@ -5,6 +5,9 @@ namespace rs {
 namespace {
 
 constexpr int kLastLevel = 30;
+// A level lost this many times in a row is left for now: the campaign starts again at the
+// first level, as a stuck player goes back to earn supplies and money.
+constexpr int kLossesBeforeStartingOver = 3;
 
 }  // namespace
 
@@ -14,6 +17,11 @@ void BotScreens::press(const Sight& sight, double now, Controls& out) {
     screenSince_ = now;
     missionBegins_ = sight.screen == Screen::Briefing && lastScreen_ != Screen::Paused;
     lastScreen_ = sight.screen;
+    if (sight.screen == Screen::EndComplete) lossesInARow_ = 0;
+    if (sight.screen == Screen::EndFailed) {
+      lossesInARow_ = sight.level == lostLevel_ ? lossesInARow_ + 1 : 1;
+      lostLevel_ = sight.level;
+    }
   }
   const double shownFor = now - screenSince_;
   switch (sight.screen) {
@@ -33,9 +41,13 @@ void BotScreens::press(const Sight& sight, double now, Controls& out) {
       // Let the total count up, as a player watches it, then go on: the next level, the same
       // one again, or after the last level the main menu, to start at the first.
       if (shownFor > 1.5 && now - lastConfirm_ > 1.0) {
-        if (sight.screen == Screen::EndComplete && sight.level >= kLastLevel) {
+        const bool campaignDone = sight.screen == Screen::EndComplete && sight.level >= kLastLevel;
+        const bool stuck =
+            sight.screen == Screen::EndFailed && lossesInARow_ >= kLossesBeforeStartingOver;
+        if (campaignDone || stuck) {
           out.tapKey = Key::M;
           firstLevelNext_ = true;
+          lossesInARow_ = 0;
         } else {
           out.endPanel = true;
         }

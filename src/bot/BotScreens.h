@@ -1,9 +1,9 @@
 #pragma once
 // The bot on the screens round the flight: START on the briefing, CONTINUE after a pause,
 // MISSION COMPLETE, then the end screen's first button once its total has counted up (the
-// next level after a win, the same one after a loss). After the last level it goes by the
-// main menu to the first: MAIN MENU, MISSIONS (opening the workshop once while they are
-// still locked), level 1 clicked on the strip, PLAY.
+// next level after a win, the same one after a loss). After the last level, or a level lost
+// three times in a row, it goes by the main menu to the first: MAIN MENU, MISSIONS (opening
+// the workshop once while they are still locked), level 1 clicked on the strip, PLAY.
 
 #include "bot/BotControls.h"
 #include "bot/BotSenses.h"
@@ -29,6 +29,9 @@ class BotScreens {
   bool missionBegins_ = false;
   // After the last level the campaign starts again at the first, through the main menu.
   bool firstLevelNext_ = false;
+  // Losses in a row of one level; after a few the campaign starts over.
+  int lossesInARow_ = 0;
+  int lostLevel_ = 0;
   int menuTries_ = 0;
   double lastMenuPress_ = -100.0;
   double clickedAt_ = -100.0;

@@ -177,13 +177,15 @@ TEST_F(BotPlayTest, GoesOnFromEachEndAsAPlayerWould) {
     std::vector<std::string> upgrades;
     std::vector<int> levels;  // the missions it starts, in order
     BotOutcome first;         // how the first one ended
-    bool shotDown = false;    // the hull is destroyed ten seconds into the flight
+    bool shotDown = false;    // the hull is destroyed seven seconds into each flight
   };
   const Case cases[] = {
       // A win: NEXT LEVEL (with the rockets' key, held to the last kill, let go first).
       {"Level2", 8, {"DMG1", "R1", "M1"}, {2, 3}, BotOutcome::Won},
       // A loss: RESTART, the same level again.
       {"Level1", 4, {}, {1, 1}, BotOutcome::Lost, true},
+      // Lost three times in a row: the campaign starts over at level 1, by the main menu.
+      {"Level2", 4, {}, {2, 2, 2, 1}, BotOutcome::Lost, true},
       // After the last level: MAIN MENU, MISSIONS, level 1 on the strip, PLAY.
       {"Level30", 8, {"DMG1", "R1", "M1"}, {30, 1}, BotOutcome::Won},
       // A fresh start in the menu: MISSIONS stays locked until the workshop was opened.
@@ -194,10 +196,12 @@ TEST_F(BotPlayTest, GoesOnFromEachEndAsAPlayerWould) {
     const BotPlayer& bot = *played->bot();
     for (int i = 0; i < 12000 && bot.missions().size() < c.levels.size(); ++i) {
       played->frame().run(kDt);
-      if (c.shotDown && i == 420) {
+      const bool flying = !bot.missions().empty() &&
+                          bot.missions().back().outcome == BotOutcome::Running &&
+                          bot.missions().back().seconds > 7.0;
+      if (c.shotDown && flying) {
         HeleHitEffects* hull = HeleHitEffects::instance.get();
-        ASSERT_NE(hull, nullptr);
-        hull->TakeDemage(1e6f);
+        if (hull && hull->currentHitPoints() > 0.0f) hull->TakeDemage(1e6f);
       }
     }
     std::vector<int> levels;
