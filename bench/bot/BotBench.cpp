@@ -14,21 +14,8 @@
 #include "bot/BotPlayer.h"
 #include "platform/app/GameFrame.h"
 #include "platform/input/InputPipeline.h"
+#include "../core/CountingAllocator.h"
 
-namespace {
-std::atomic<long> gAllocations{0};
-}  // namespace
-
-// The counting allocator pairs malloc with free; GCC cannot see that through inlining.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-  gAllocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace rs {
 namespace {
@@ -47,10 +34,10 @@ class Probe : public InputBackend {
   Probe(bool before, BotShare& share) : before_(before), share_(share) {}
   void poll(const InputClock&) override {
     if (before_) {
-      share_.mark = gAllocations.load();
+      share_.mark = static_cast<long>(rs::bench::allocationCount());
       share_.start = std::chrono::steady_clock::now();
     } else {
-      share_.allocs += gAllocations.load() - share_.mark;
+      share_.allocs += static_cast<long>(rs::bench::allocationCount()) - share_.mark;
       share_.seconds +=
           std::chrono::duration<double>(std::chrono::steady_clock::now() - share_.start).count();
     }

@@ -18,22 +18,9 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/physics/TerrainCollider.h"
+#include "../core/CountingAllocator.h"
 
 // Counts heap allocations, to show what steady play costs beyond time.
-namespace {
-std::atomic<long> gAllocations{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-  gAllocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-// The replacement pair is malloc/free on purpose; GCC cannot see the pairing.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 #pragma GCC diagnostic pop
 
 namespace {
@@ -164,14 +151,14 @@ void BM_PooledShotsSteadyPlay(benchmark::State& state) {
     ++stepIndex;
   };
   for (int i = 0; i < 200; ++i) stepOnce();  // the pool cycles and every buffer has grown
-  const long before = gAllocations.load();
+  const long before = static_cast<long>(rs::bench::allocationCount());
   long steps = 0;
   for (auto _ : state) {
     stepOnce();
     ++steps;
   }
   state.counters["allocations_per_step"] =
-      static_cast<double>(gAllocations.load() - before) / static_cast<double>(steps);
+      static_cast<double>(static_cast<long>(rs::bench::allocationCount()) - before) / static_cast<double>(steps);
 }
 BENCHMARK(BM_PooledShotsSteadyPlay)->Unit(benchmark::kMicrosecond);
 
@@ -215,14 +202,14 @@ void BM_Step200SweptBullets(benchmark::State& state) {
     }
   };
   for (int i = 0; i < 100; ++i) stepOnce();
-  const long before = gAllocations.load();
+  const long before = static_cast<long>(rs::bench::allocationCount());
   long steps = 0;
   for (auto _ : state) {
     stepOnce();
     ++steps;
   }
   state.counters["allocations_per_step"] =
-      static_cast<double>(gAllocations.load() - before) / static_cast<double>(steps);
+      static_cast<double>(static_cast<long>(rs::bench::allocationCount()) - before) / static_cast<double>(steps);
 }
 BENCHMARK(BM_Step200SweptBullets)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 

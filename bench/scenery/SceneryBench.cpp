@@ -25,21 +25,8 @@
 #include "scenery/PooledEffect.h"
 #include "scenery/RotorWash.h"
 #include "scenery/Scenery.h"
+#include "../core/CountingAllocator.h"
 
-namespace {
-std::atomic<long> gAllocations{0};
-}  // namespace
-
-// The counting allocator pairs malloc with free; GCC cannot see that through inlining.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-  gAllocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace rs {
 namespace {
@@ -102,14 +89,14 @@ void BM_SceneryFrame(benchmark::State& state) {
     world.runFrame(1.0 / 60.0);
   };
   for (int i = 0; i < 240; ++i) run();  // settle: emitters, pools and particle stores filled
-  const long before = gAllocations.load();
+  const long before = static_cast<long>(rs::bench::allocationCount());
   long frames = 0;
   for (auto _ : state) {
     run();
     ++frames;
   }
   state.counters["allocs"] =
-      benchmark::Counter(static_cast<double>(gAllocations.load() - before) / static_cast<double>(frames));
+      benchmark::Counter(static_cast<double>(static_cast<long>(rs::bench::allocationCount()) - before) / static_cast<double>(frames));
   world.clear();
 }
 BENCHMARK(BM_SceneryFrame)->Arg(4)->Arg(32)->Unit(benchmark::kMicrosecond);

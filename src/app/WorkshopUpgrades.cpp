@@ -63,28 +63,6 @@ void fillStartTable(Preferences& prefs, const ContentNode& fields) {
   }
 }
 
-void applyEffects(Preferences& prefs, const workshop::Item& it, int k) {
-  const auto level = static_cast<std::size_t>(it.level - 1);
-  for (const workshop::Effect& effect : workshop::effectsOf(it.line)) {
-    const int value = effect.byType[k][level];
-    switch (effect.change) {
-      case workshop::Change::AddInt: {
-        const std::string key = keys::dataKey(effect.group, k);
-        prefs.setInt(key, prefs.getInt(key, 0) + value);
-        break;
-      }
-      case workshop::Change::AddFloat: {
-        const std::string key = keys::speedKey(k);
-        prefs.setFloat(key, prefs.getFloat(key, 0.0f) + static_cast<float>(value));
-        break;
-      }
-      case workshop::Change::SetInt:
-        prefs.setInt(keys::dataKey(effect.group, k), value);
-        break;
-    }
-  }
-}
-
 }  // namespace
 
 std::optional<std::vector<std::string>> parseUpgradeList(std::string_view list,
@@ -152,7 +130,7 @@ bool storeUpgrades(Preferences& prefs, const ContentFiles& content, int heliCode
     }
     const std::string flag = keys::boolKey(workshop::flagNumber(*it, k));
     if (prefs.getInt(flag, 0) == 1) continue;  // bought before: once only
-    applyEffects(prefs, *it, k);
+    workshop::applyEffects(prefs, *it, k);
     prefs.setInt(flag, 1);
   }
   prefs.flush();

@@ -1,6 +1,9 @@
 #include "frontend/workshop/WorkshopCatalogue.h"
 
+#include <string>
+
 #include "economy/KeyTable.h"
+#include "platform/prefs/Preferences.h"
 
 namespace rs::workshop {
 
@@ -87,6 +90,28 @@ std::span<const Effect> effectsOf(Line line) {
     case Line::Booster2: return {};
   }
   return {};
+}
+
+void applyEffects(Preferences& prefs, const Item& item, int k) {
+  const auto level = static_cast<std::size_t>(item.level - 1);
+  for (const Effect& effect : effectsOf(item.line)) {
+    const int value = effect.byType[k][level];
+    switch (effect.change) {
+      case Change::AddInt: {
+        const std::string key = keys::dataKey(effect.group, k);
+        prefs.setInt(key, prefs.getInt(key, 0) + value);
+        break;
+      }
+      case Change::AddFloat: {
+        const std::string key = keys::speedKey(k);
+        prefs.setFloat(key, prefs.getFloat(key, 0.0f) + static_cast<float>(value));
+        break;
+      }
+      case Change::SetInt:
+        prefs.setInt(keys::dataKey(effect.group, k), value);
+        break;
+    }
+  }
 }
 
 }  // namespace rs::workshop

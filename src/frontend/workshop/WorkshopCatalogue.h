@@ -7,6 +7,10 @@
 #include <span>
 #include <string_view>
 
+namespace rs {
+class Preferences;
+}
+
 namespace rs::workshop {
 
 inline constexpr int kItems = 19;
@@ -104,5 +108,8 @@ struct Effect {
 // The effects of an item's line in the order they are applied; boosters have none (they
 // change only their flags).
 std::span<const Effect> effectsOf(Line line);
+
+// Applies an item's effects to the upgrade table of helicopter type `k` (0-based).
+void applyEffects(Preferences& prefs, const Item& item, int k);
 
 }  // namespace rs::workshop

@@ -316,26 +316,7 @@ void workshopui::buy() {
 }
 
 void workshopui::applyEffects(const Item& it, int k) {
-  Preferences* prefs = services().prefs;
-  const auto level = static_cast<std::size_t>(it.level - 1);
-  for (const workshop::Effect& effect : workshop::effectsOf(it.line)) {
-    const int value = effect.byType[k][level];
-    switch (effect.change) {
-      case workshop::Change::AddInt: {
-        const std::string key = keys::dataKey(effect.group, k);
-        prefs->setInt(key, prefs->getInt(key, 0) + value);
-        break;
-      }
-      case workshop::Change::AddFloat: {
-        const std::string key = keys::speedKey(k);
-        prefs->setFloat(key, prefs->getFloat(key, 0.0f) + static_cast<float>(value));
-        break;
-      }
-      case workshop::Change::SetInt:
-        prefs->setInt(keys::dataKey(effect.group, k), value);
-        break;
-    }
-  }
+  if (Preferences* prefs = services().prefs) workshop::applyEffects(*prefs, it, k);
 }
 
 void workshopui::back() {
