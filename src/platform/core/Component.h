@@ -120,7 +120,7 @@ T* rs::Component::getComponent() const {
 template <class T>
 bool rs::ComponentClass::isA(const Component& probe) const {
   const std::size_t key = detail::typeKey<T>();
-  if (key >= isA_.size()) isA_.resize(key + 1, -1);
+  if (key >= isA_.size()) return dynamic_cast<const T*>(&probe) != nullptr;
   std::int8_t& known = isA_[key];
   if (known < 0) known = dynamic_cast<const T*>(&probe) ? 1 : 0;
   return known == 1;

@@ -23,6 +23,7 @@
 //   registry.addTags({"P", "E", "G"});
 //   .field("T1", &Shooter::T1, TagField{})
 
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -238,8 +239,16 @@ class ComponentClass : public FieldList {
   std::type_index type_;
   std::size_t index_ = 0;
   std::uint8_t hooks_ = 0;
-  // By type key: 1 a T, 0 not, -1 not asked yet. Only a cache: it changes no answer.
-  mutable std::vector<std::int8_t> isA_;
+  // By type key: 1 a T, 0 not, -1 not asked yet. Only a cache: it changes no answer. Fixed in
+  // size, so that a lookup by a type asked for the first time in the middle of play allocates
+  // nothing; keys beyond it are answered by dynamic_cast each time.
+  static constexpr std::size_t kCachedTypeKeys = 512;
+  mutable std::array<std::int8_t, kCachedTypeKeys> isA_ = filledWithUnknown();
+  static constexpr std::array<std::int8_t, kCachedTypeKeys> filledWithUnknown() {
+    std::array<std::int8_t, kCachedTypeKeys> unknown{};
+    for (std::int8_t& k : unknown) k = -1;
+    return unknown;
+  }
   std::function<std::unique_ptr<Component>()> factory_;
   std::vector<OperationInfo> operations_;
   ContentCheck check_;
