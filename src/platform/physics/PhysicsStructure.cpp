@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "platform/core/Entity.h"
+#include "platform/core/World.h"
 #include "platform/math/HeightField.h"
 #include "platform/physics/BulletMath.h"
 #include "platform/physics/Collider.h"
@@ -41,6 +42,21 @@ std::unique_ptr<Rec> takeSpare(std::vector<std::unique_ptr<Rec>>& spares) {
   std::unique_ptr<Rec> rec = std::move(spares.back());
   spares.pop_back();
   return rec;
+}
+
+// A body record as a fresh one starts: its compound and Bullet body made.
+std::unique_ptr<BodyRecord> makeBodyRecord() {
+  auto rec = std::make_unique<BodyRecord>();
+  rec->shape = std::make_unique<btCompoundShape>();
+  btRigidBody::btRigidBodyConstructionInfo info(1.0f, nullptr, rec->shape.get());
+  rec->body = std::make_unique<btRigidBody>(info);
+  return rec;
+}
+
+// How many records to add to those `held` so that they cover `wanted`, and at least double:
+// a world that keeps making new copies grows in few steps.
+std::size_t recordsToAdd(std::size_t wanted, std::size_t held) {
+  return std::max({wanted > held ? wanted - held : 0, held, std::size_t{1}});
 }
 
 void clearCompound(btCompoundShape& shape) {
@@ -105,6 +121,41 @@ Impl::~Impl() {
 
 // ---- records ----
 
+void Impl::reserveRecords(const World& world) {
+  const std::size_t colliderCount = world.countOfType<Collider>();
+  const std::size_t bodyCount = world.countOfType<Rigidbody>();
+  // The most colliders one body may carry (nested bodies' counted too): fresh body records
+  // hold their lists at that size.
+  std::size_t perBody = 0;
+  for (const std::vector<Component*>& ofClass : world.componentClasses()) {
+    if (ofClass.empty() || !componentAs<Rigidbody>(ofClass.front())) continue;
+    for (Component* c : ofClass) {
+      c->entity().getComponentsInChildren<Collider>(subtree, true);
+      perBody = std::max(perBody, subtree.size());
+    }
+  }
+  subtree.clear();
+
+  if (spareColliders.empty()) {
+    const std::size_t add = recordsToAdd(colliderCount, colliders.size());
+    spareColliders.reserve(spareColliders.size() + colliders.size() + add);
+    for (std::size_t i = 0; i < add; ++i) spareColliders.push_back(std::make_unique<ColliderRecord>());
+    colliders.reserve(colliders.size() + spareColliders.size());
+  }
+  if (spareBodies.empty()) {
+    const std::size_t add = recordsToAdd(bodyCount, bodies.size());
+    spareBodies.reserve(spareBodies.size() + bodies.size() + add);
+    for (std::size_t i = 0; i < add; ++i) {
+      std::unique_ptr<BodyRecord> rec = makeBodyRecord();
+      rec->solids.reserve(perBody);
+      rec->children.reserve(perBody);
+      rec->triggers.reserve(perBody);
+      spareBodies.push_back(std::move(rec));
+    }
+    bodies.reserve(bodies.size() + spareBodies.size());
+  }
+}
+
 // Records of colliders and bodies that leave the world are kept and handed to the next ones
 // that join, with their Bullet objects and, when the geometry matches, their shapes: pooled
 // projectiles come and go without allocating.
@@ -145,10 +196,10 @@ BodyRecord& Impl::newBody(Rigidbody& b) {
   rec->mass = -1.0f;
   rec->tag = ObjectTag{};
   rec->tag.body = rec.get();
-  if (!rec->shape) rec->shape = std::make_unique<btCompoundShape>();
   if (!rec->body) {
-    btRigidBody::btRigidBodyConstructionInfo info(1.0f, nullptr, rec->shape.get());
-    rec->body = std::make_unique<btRigidBody>(info);
+    std::unique_ptr<BodyRecord> fresh = makeBodyRecord();
+    rec->shape = std::move(fresh->shape);
+    rec->body = std::move(fresh->body);
   }
   btRigidBody& body = *rec->body;
   body.setUserPointer(&rec->tag);

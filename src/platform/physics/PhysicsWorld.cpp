@@ -100,6 +100,7 @@ std::size_t PhysicsWorld::colliderCount() const { return impl_->colliders.size()
 
 void PhysicsWorld::addCollider(Collider& c) {
   if (c.record_) return;
+  if (impl_->spareColliders.empty()) impl_->reserveRecords(c.world());
   c.physics_ = this;
   c.record_ = &impl_->newCollider(c);
 }
@@ -112,6 +113,7 @@ void PhysicsWorld::removeCollider(Collider& c) {
 
 void PhysicsWorld::addBody(Rigidbody& b) {
   if (b.record_) return;
+  if (impl_->spareBodies.empty()) impl_->reserveRecords(b.world());
   b.physics_ = this;
   b.record_ = &impl_->newBody(b);
 }
