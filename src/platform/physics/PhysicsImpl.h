@@ -94,6 +94,8 @@ struct Impl {
   // Tops up the spare records so that every collider and body `world` holds, shown or hidden
   // (pooled shots), has one waiting: a pool's first volley does not allocate mid-play.
   void reserveRecords(const World& world);
+  // Sets aside that many more spare records; body records hold room for `perBody` colliders.
+  void addSpares(std::size_t bodyCount, std::size_t colliderCount, std::size_t perBody);
   ColliderRecord& newCollider(Collider& c);
   void dropCollider(ColliderRecord& rec);
   BodyRecord& newBody(Rigidbody& b);

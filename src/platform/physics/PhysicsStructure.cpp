@@ -135,30 +135,38 @@ void Impl::reserveRecords(const World& world) {
     }
   }
   subtree.clear();
-
-  if (spareColliders.empty()) {
-    const std::size_t add = recordsToAdd(colliderCount, colliders.size());
-    spareColliders.reserve(spareColliders.size() + colliders.size() + add);
-    for (std::size_t i = 0; i < add; ++i) spareColliders.push_back(std::make_unique<ColliderRecord>());
-    colliders.reserve(colliders.size() + spareColliders.size());
-  }
-  if (spareBodies.empty()) {
-    const std::size_t add = recordsToAdd(bodyCount, bodies.size());
-    spareBodies.reserve(spareBodies.size() + bodies.size() + add);
-    for (std::size_t i = 0; i < add; ++i) {
-      std::unique_ptr<BodyRecord> rec = makeBodyRecord();
-      rec->solids.reserve(perBody);
-      rec->children.reserve(perBody);
-      rec->triggers.reserve(perBody);
-      spareBodies.push_back(std::move(rec));
-    }
-    bodies.reserve(bodies.size() + spareBodies.size());
-  }
+  addSpares(spareBodies.empty() ? recordsToAdd(bodyCount, bodies.size()) : 0,
+            spareColliders.empty() ? recordsToAdd(colliderCount, colliders.size()) : 0, perBody);
 }
 
-// Records of colliders and bodies that leave the world are kept and handed to the next ones
-// that join, with their Bullet objects and, when the geometry matches, their shapes: pooled
-// projectiles come and go without allocating.
+void Impl::addSpares(std::size_t bodyCount, std::size_t colliderCount, std::size_t perBody) {
+  // Fresh records go under the spares already there, which are handed out first as before.
+  // Every list a record moves between holds room for all of them.
+  const std::size_t allColliders = colliders.size() + spareColliders.size() + colliderCount;
+  std::vector<std::unique_ptr<ColliderRecord>> freshColliders;
+  freshColliders.reserve(allColliders);
+  for (std::size_t i = 0; i < colliderCount; ++i) {
+    freshColliders.push_back(std::make_unique<ColliderRecord>());
+  }
+  for (auto& rec : spareColliders) freshColliders.push_back(std::move(rec));
+  spareColliders = std::move(freshColliders);
+  colliders.reserve(allColliders);
+
+  const std::size_t allBodies = bodies.size() + spareBodies.size() + bodyCount;
+  std::vector<std::unique_ptr<BodyRecord>> freshBodies;
+  freshBodies.reserve(allBodies);
+  for (std::size_t i = 0; i < bodyCount; ++i) {
+    std::unique_ptr<BodyRecord> rec = makeBodyRecord();
+    rec->solids.reserve(perBody);
+    rec->children.reserve(perBody);
+    rec->triggers.reserve(perBody);
+    freshBodies.push_back(std::move(rec));
+  }
+  for (auto& rec : spareBodies) freshBodies.push_back(std::move(rec));
+  spareBodies = std::move(freshBodies);
+  bodies.reserve(allBodies);
+}
+
 ColliderRecord& Impl::newCollider(Collider& c) {
   std::unique_ptr<ColliderRecord> rec = takeSpare(spareColliders);
   rec->component = &c;
