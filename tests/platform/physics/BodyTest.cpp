@@ -197,7 +197,8 @@ TEST_F(BodyTest, PooledBodiesShownLaterAndCopiesMadeInPlayLandLikeTheFirst) {
   auto crate = [this](const std::string& name, float x) -> Entity& {
     Entity& root = entityAt(name, Vec3(x, 3.0f, 0.0f));
     for (float side : {-0.5f, 0.5f}) {
-      Entity& half = entityAt(name + "-half", Vec3(side, 0.0f, 0.0f), &root);
+      Entity& half = world().createEntity(name + "-half", &root);
+      half.transform().setLocalPosition(Vec3(side, 0.0f, 0.0f));
       box(half, Vec3(1.0f));
     }
     sphere(root, 1.5f, true);
