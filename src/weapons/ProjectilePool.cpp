@@ -1,7 +1,11 @@
 #include "weapons/ProjectilePool.h"
 
+#include <vector>
+
 #include "platform/core/Entity.h"
 #include "platform/core/World.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/Rigidbody.h"
 
 namespace rs {
@@ -18,6 +22,15 @@ void ProjectilePool::fill(World& world, const Entity* prototype, int count) {
     } else {
       world.destroy(copy);
     }
+  }
+  // Their physics records are made now, not on the volley that first shows them all.
+  if (PhysicsWorld* physics = world.services().physics) {
+    std::vector<Rigidbody*> bodies;
+    std::vector<Collider*> colliders;
+    prototype->getComponentsInChildren<Rigidbody>(bodies, true);
+    prototype->getComponentsInChildren<Collider>(colliders, true);
+    physics->reserveRecords(bodies.size() * copies_.size(), colliders.size() * copies_.size(),
+                            colliders.size());
   }
 }
 

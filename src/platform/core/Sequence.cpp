@@ -1,5 +1,6 @@
 #include "platform/core/Sequence.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -17,10 +18,14 @@ constexpr std::size_t kClassSize = 64;
 constexpr std::size_t kClasses = 64;  // frames up to 4 KiB are pooled
 
 struct FramePool {
-  std::array<std::vector<void*>, kClasses> free;
+  struct SizeClass {
+    std::vector<void*> free;
+    std::size_t owned = 0;  // frames of this size made, free or running
+  };
+  std::array<SizeClass, kClasses> classes;
   ~FramePool() {
-    for (auto& list : free) {
-      for (void* p : list) ::operator delete(p);
+    for (SizeClass& c : classes) {
+      for (void* p : c.free) ::operator delete(p);
     }
   }
 };
@@ -37,14 +42,21 @@ std::size_t classOf(std::size_t size) { return (size + kClassSize - 1) / kClassS
 void* allocateSequenceFrame(std::size_t size) {
   const std::size_t c = classOf(size);
   if (c >= kClasses) return ::operator new(size);
-  auto& list = pool().free[c];
-  if (!list.empty()) {
-    void* p = list.back();
-    list.pop_back();
-    return p;
+  FramePool::SizeClass& sizeClass = pool().classes[c];
+  if (sizeClass.free.empty()) {
+    // As many again as are running: the pool doubles, so a volley that reaches a new peak of
+    // sequences of one kind finds its frames made at the last, lower one more often than not,
+    // and the growth stops after a few steps.
+    const std::size_t add = std::max<std::size_t>(sizeClass.owned, 1);
+    sizeClass.free.reserve(sizeClass.owned + add);
+    for (std::size_t i = 0; i < add; ++i) {
+      sizeClass.free.push_back(::operator new(c * kClassSize));
+      ++sizeClass.owned;
+    }
   }
-  list.reserve(8);
-  return ::operator new(c * kClassSize);
+  void* p = sizeClass.free.back();
+  sizeClass.free.pop_back();
+  return p;
 }
 
 void releaseSequenceFrame(void* frame, std::size_t size) noexcept {
@@ -53,17 +65,8 @@ void releaseSequenceFrame(void* frame, std::size_t size) noexcept {
     ::operator delete(frame);
     return;
   }
-  auto& list = pool().free[c];
-  if (list.size() == list.capacity()) {
-    // Growing the list could throw; a frame that cannot be kept goes back to the heap.
-    try {
-      list.push_back(frame);
-    } catch (...) {
-      ::operator delete(frame);
-    }
-    return;
-  }
-  list.push_back(frame);
+  // The list holds room for every frame of its size, so this never grows it.
+  pool().classes[c].free.push_back(frame);
 }
 
 }  // namespace detail

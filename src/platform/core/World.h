@@ -123,6 +123,11 @@ class World {
   const std::vector<Component*>& components() const { return components_; }
   // The same, of one class only.
   const std::vector<Component*>& componentsOf(const ComponentClass& cls) const;
+  // The components of each class (a class's list may be empty).
+  const std::vector<std::vector<Component*>>& componentClasses() const { return byClass_; }
+  // How many components of type T the world holds, shown or hidden.
+  template <class T>
+  std::size_t countOfType() const;
 
   // Invokes an operation by name on the first component of `entity` that has it.
   bool callOperation(Entity& entity, std::string_view component, std::string_view operation,
@@ -232,6 +237,15 @@ T* World::findObjectOfType() const {
     }
   }
   return first ? componentAs<T>(first) : nullptr;
+}
+
+template <class T>
+std::size_t World::countOfType() const {
+  std::size_t count = 0;
+  for (const std::vector<Component*>& ofClass : byClass_) {
+    if (!ofClass.empty() && componentAs<T>(ofClass.front())) count += ofClass.size();
+  }
+  return count;
 }
 
 }  // namespace rs

@@ -15,6 +15,7 @@ namespace rs {
 class Entity;
 class FrameProfile;
 class PhysicsWorld;
+class World;
 }  // namespace rs
 
 namespace rs::physics_detail {
@@ -90,6 +91,11 @@ struct Impl {
   Impl& operator=(const Impl&) = delete;
 
   // Structure (PhysicsStructure.cpp).
+  // Tops up the spare records so that every collider and body `world` holds, shown or hidden
+  // (pooled shots), has one waiting: a pool's first volley does not allocate mid-play.
+  void reserveRecords(const World& world);
+  // Sets aside that many more spare records; body records hold room for `perBody` colliders.
+  void addSpares(std::size_t bodyCount, std::size_t colliderCount, std::size_t perBody);
   ColliderRecord& newCollider(Collider& c);
   void dropCollider(ColliderRecord& rec);
   BodyRecord& newBody(Rigidbody& b);

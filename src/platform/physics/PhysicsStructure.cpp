@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "platform/core/Entity.h"
+#include "platform/core/World.h"
 #include "platform/math/HeightField.h"
 #include "platform/physics/BulletMath.h"
 #include "platform/physics/Collider.h"
@@ -41,6 +42,21 @@ std::unique_ptr<Rec> takeSpare(std::vector<std::unique_ptr<Rec>>& spares) {
   std::unique_ptr<Rec> rec = std::move(spares.back());
   spares.pop_back();
   return rec;
+}
+
+// A body record as a fresh one starts: its compound and Bullet body made.
+std::unique_ptr<BodyRecord> makeBodyRecord() {
+  auto rec = std::make_unique<BodyRecord>();
+  rec->shape = std::make_unique<btCompoundShape>();
+  btRigidBody::btRigidBodyConstructionInfo info(1.0f, nullptr, rec->shape.get());
+  rec->body = std::make_unique<btRigidBody>(info);
+  return rec;
+}
+
+// How many records to add to those `held` so that they cover `wanted`, and at least double:
+// a world that keeps making new copies grows in few steps.
+std::size_t recordsToAdd(std::size_t wanted, std::size_t held) {
+  return std::max({wanted > held ? wanted - held : 0, held, std::size_t{1}});
 }
 
 void clearCompound(btCompoundShape& shape) {
@@ -105,9 +121,52 @@ Impl::~Impl() {
 
 // ---- records ----
 
-// Records of colliders and bodies that leave the world are kept and handed to the next ones
-// that join, with their Bullet objects and, when the geometry matches, their shapes: pooled
-// projectiles come and go without allocating.
+void Impl::reserveRecords(const World& world) {
+  const std::size_t colliderCount = world.countOfType<Collider>();
+  const std::size_t bodyCount = world.countOfType<Rigidbody>();
+  // The most colliders one body may carry (nested bodies' counted too): fresh body records
+  // hold their lists at that size.
+  std::size_t perBody = 0;
+  for (const std::vector<Component*>& ofClass : world.componentClasses()) {
+    if (ofClass.empty() || !componentAs<Rigidbody>(ofClass.front())) continue;
+    for (Component* c : ofClass) {
+      c->entity().getComponentsInChildren<Collider>(subtree, true);
+      perBody = std::max(perBody, subtree.size());
+    }
+  }
+  subtree.clear();
+  addSpares(spareBodies.empty() ? recordsToAdd(bodyCount, bodies.size()) : 0,
+            spareColliders.empty() ? recordsToAdd(colliderCount, colliders.size()) : 0, perBody);
+}
+
+void Impl::addSpares(std::size_t bodyCount, std::size_t colliderCount, std::size_t perBody) {
+  // Fresh records go under the spares already there, which are handed out first as before.
+  // Every list a record moves between holds room for all of them.
+  const std::size_t allColliders = colliders.size() + spareColliders.size() + colliderCount;
+  std::vector<std::unique_ptr<ColliderRecord>> freshColliders;
+  freshColliders.reserve(allColliders);
+  for (std::size_t i = 0; i < colliderCount; ++i) {
+    freshColliders.push_back(std::make_unique<ColliderRecord>());
+  }
+  for (auto& rec : spareColliders) freshColliders.push_back(std::move(rec));
+  spareColliders = std::move(freshColliders);
+  colliders.reserve(allColliders);
+
+  const std::size_t allBodies = bodies.size() + spareBodies.size() + bodyCount;
+  std::vector<std::unique_ptr<BodyRecord>> freshBodies;
+  freshBodies.reserve(allBodies);
+  for (std::size_t i = 0; i < bodyCount; ++i) {
+    std::unique_ptr<BodyRecord> rec = makeBodyRecord();
+    rec->solids.reserve(perBody);
+    rec->children.reserve(perBody);
+    rec->triggers.reserve(perBody);
+    freshBodies.push_back(std::move(rec));
+  }
+  for (auto& rec : spareBodies) freshBodies.push_back(std::move(rec));
+  spareBodies = std::move(freshBodies);
+  bodies.reserve(allBodies);
+}
+
 ColliderRecord& Impl::newCollider(Collider& c) {
   std::unique_ptr<ColliderRecord> rec = takeSpare(spareColliders);
   rec->component = &c;
@@ -145,10 +204,10 @@ BodyRecord& Impl::newBody(Rigidbody& b) {
   rec->mass = -1.0f;
   rec->tag = ObjectTag{};
   rec->tag.body = rec.get();
-  if (!rec->shape) rec->shape = std::make_unique<btCompoundShape>();
   if (!rec->body) {
-    btRigidBody::btRigidBodyConstructionInfo info(1.0f, nullptr, rec->shape.get());
-    rec->body = std::make_unique<btRigidBody>(info);
+    std::unique_ptr<BodyRecord> fresh = makeBodyRecord();
+    rec->shape = std::move(fresh->shape);
+    rec->body = std::move(fresh->body);
   }
   btRigidBody& body = *rec->body;
   body.setUserPointer(&rec->tag);

@@ -98,8 +98,14 @@ void PhysicsWorld::setLayerCollision(int a, int b, bool collide) {
 std::size_t PhysicsWorld::bodyCount() const { return impl_->bodies.size(); }
 std::size_t PhysicsWorld::colliderCount() const { return impl_->colliders.size(); }
 
+void PhysicsWorld::reserveRecords(std::size_t bodies, std::size_t colliders,
+                                  std::size_t collidersPerBody) {
+  impl_->addSpares(bodies, colliders, collidersPerBody);
+}
+
 void PhysicsWorld::addCollider(Collider& c) {
   if (c.record_) return;
+  if (impl_->spareColliders.empty()) impl_->reserveRecords(c.world());
   c.physics_ = this;
   c.record_ = &impl_->newCollider(c);
 }
@@ -112,6 +118,7 @@ void PhysicsWorld::removeCollider(Collider& c) {
 
 void PhysicsWorld::addBody(Rigidbody& b) {
   if (b.record_) return;
+  if (impl_->spareBodies.empty()) impl_->reserveRecords(b.world());
   b.physics_ = this;
   b.record_ = &impl_->newBody(b);
 }

@@ -40,6 +40,11 @@ class PhysicsWorld : public FixedStepper {
   // and wheels that are already active there (a world loaded before physics was attached).
   void attachTo(World& world);
 
+  // Sets aside records for bodies and colliders that will join later, such as a pool's
+  // hidden copies, so that showing them in play does not allocate. `collidersPerBody` is the
+  // most colliders one of those bodies carries.
+  void reserveRecords(std::size_t bodies, std::size_t colliders, std::size_t collidersPerBody);
+
   Vec3 gravity() const;
   void setGravity(const Vec3& g);
 

@@ -286,6 +286,27 @@ TEST_F(SequenceTest, OwnedStringsSurviveWaitsAndFramesAreRecycled) {
   EXPECT_EQ(got[0], "S:convoy-1:" + std::string(30, '~') + " 79");
 }
 
+// Many of one kind at once, then more than ever before: each frame is its own.
+TEST_F(SequenceTest, VolleysOfSequencesKeepTheirOwnState) {
+  for (int count : {37, 70}) {
+    runner->ready = false;
+    for (int i = 0; i < count; ++i) {
+      runner->startSequence(runner->Carrier("v" + std::to_string(count) + "-" + std::to_string(i)));
+    }
+    world.runFrame(0.02);
+    EXPECT_EQ(world.scheduler().runningCount(), static_cast<std::size_t>(count));
+    runner->ready = true;
+    frames(2);
+    EXPECT_EQ(world.scheduler().runningCount(), 0u);
+    const Lines got = linesOf("S:v" + std::to_string(count) + "-");
+    ASSERT_EQ(got.size(), static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
+      const std::string name = "v" + std::to_string(count) + "-" + std::to_string(i);
+      EXPECT_EQ(countOf("S:" + name + " " + std::to_string(name.size() + 40)), 1) << name;
+    }
+  }
+}
+
 TEST_F(SequenceTest, WorldTornDownWithSequencesStillWaiting) {
   auto local = std::make_unique<World>(registry);
   auto& r = local->createEntity("L").addComponent<Runner>();

@@ -191,5 +191,44 @@ TEST_F(BodyTest, HiddenBodyLeavesAndKeepsItsVelocityForLater) {
   EXPECT_NEAR(e.transform().position().z, 0.1f, 1e-4f);
 }
 
+// A body of two boxes with a trigger on it, as a pooled shot or crate is built.
+TEST_F(BodyTest, PooledBodiesShownLaterAndCopiesMadeInPlayLandLikeTheFirst) {
+  ground();
+  auto crate = [this](const std::string& name, float x) -> Entity& {
+    Entity& root = entityAt(name, Vec3(x, 3.0f, 0.0f));
+    for (float side : {-0.5f, 0.5f}) {
+      Entity& half = world().createEntity(name + "-half", &root);
+      half.transform().setLocalPosition(Vec3(side, 0.0f, 0.0f));
+      box(half, Vec3(1.0f));
+    }
+    sphere(root, 1.5f, true);
+    body(root);
+    return root;
+  };
+  Entity& first = crate("First", 0.0f);
+  std::vector<Entity*> crates;
+  for (int i = 0; i < 6; ++i) {
+    crates.push_back(&crate("Pooled" + std::to_string(i), 4.0f * static_cast<float>(i + 1)));
+    crates.back()->setActive(false);
+  }
+  steps(1);
+  for (Entity* e : crates) e->setActive(true);
+  steps(1);
+  // More than the world held when its records were set aside.
+  for (int i = 0; i < 10; ++i) {
+    crates.push_back(&world().instantiate(first, Vec3(-4.0f * static_cast<float>(i + 1), 3.0f, 0.0f),
+                                          Quat(1.0f, 0.0f, 0.0f, 0.0f)));
+  }
+  steps(150);
+  EXPECT_EQ(physics().bodyCount(), 17u);
+  EXPECT_EQ(physics().colliderCount(), 1u + 17u * 3u);
+  const float rest = first.transform().position().y;
+  EXPECT_NEAR(rest, 0.5f, 0.05f);
+  for (const Entity* e : crates) {
+    EXPECT_NEAR(e->transform().position().y, rest, 1e-3f) << e->name();
+    EXPECT_NEAR(e->transform().position().z, 0.0f, 1e-3f) << e->name();
+  }
+}
+
 }  // namespace
 }  // namespace rs::test
