@@ -49,7 +49,7 @@ std::filesystem::path defaultContentDir() {
   std::error_code ec;
   const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
   if (!ec) {
-    const std::filesystem::path installed =
+    std::filesystem::path installed =
         exe.parent_path().parent_path() / "share" / "rotorstrike" / "content";
     if (std::filesystem::is_regular_file(installed / kSceneListFile, ec)) return installed;
   }

@@ -14,7 +14,7 @@ namespace {
 
 // Lines go to the disk at least this often (seconds of frame time), and sooner when many wait.
 constexpr double kFlushSeconds = 1.0;
-constexpr std::size_t kBufferBytes = 64 * 1024;
+constexpr std::size_t kBufferBytes = std::size_t{64} * 1024;
 
 std::string jsonText(const std::string& s) { return nlohmann::json(s).dump(); }
 
@@ -100,7 +100,7 @@ void InputRecorder::line(const char* format, ...) {
   const int body = std::vsnprintf(text + head, sizeof text - static_cast<std::size_t>(head),
                                   format, args);
   va_end(args);
-  buffer_.append(text, static_cast<std::size_t>(head + std::max(body, 0)));
+  buffer_.append(text, static_cast<std::size_t>(head) + static_cast<std::size_t>(std::max(body, 0)));
   buffer_ += "},\n";
 }
 
