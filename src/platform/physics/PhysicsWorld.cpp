@@ -97,10 +97,16 @@ void PhysicsWorld::setLayerCollision(int a, int b, bool collide) {
 
 std::size_t PhysicsWorld::bodyCount() const { return impl_->bodies.size(); }
 std::size_t PhysicsWorld::colliderCount() const { return impl_->colliders.size(); }
+std::size_t PhysicsWorld::spareBodyRecords() const { return impl_->spareBodies.size(); }
+std::size_t PhysicsWorld::spareColliderRecords() const { return impl_->spareColliders.size(); }
 
 void PhysicsWorld::reserveRecords(std::size_t bodies, std::size_t colliders,
                                   std::size_t collidersPerBody) {
-  impl_->addSpares(bodies, colliders, collidersPerBody);
+  const std::size_t waitingBodies = impl_->spareBodies.size();
+  const std::size_t waitingColliders = impl_->spareColliders.size();
+  impl_->addSpares(bodies > waitingBodies ? bodies - waitingBodies : 0,
+                   colliders > waitingColliders ? colliders - waitingColliders : 0,
+                   collidersPerBody);
 }
 
 void PhysicsWorld::addCollider(Collider& c) {

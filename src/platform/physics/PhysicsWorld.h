@@ -40,10 +40,14 @@ class PhysicsWorld : public FixedStepper {
   // and wheels that are already active there (a world loaded before physics was attached).
   void attachTo(World& world);
 
-  // Sets aside records for bodies and colliders that will join later, such as a pool's
-  // hidden copies, so that showing them in play does not allocate. `collidersPerBody` is the
-  // most colliders one of those bodies carries.
+  // Makes sure records for that many bodies and colliders wait for those that will join later,
+  // such as a pool's hidden copies, so that showing them in play does not allocate. Spares
+  // already waiting count (the records a level before left), so loading level after level
+  // does not pile them up. `collidersPerBody` is the most colliders one of those bodies carries.
   void reserveRecords(std::size_t bodies, std::size_t colliders, std::size_t collidersPerBody);
+  // Records waiting for bodies and colliders to join.
+  std::size_t spareBodyRecords() const;
+  std::size_t spareColliderRecords() const;
 
   Vec3 gravity() const;
   void setGravity(const Vec3& g);

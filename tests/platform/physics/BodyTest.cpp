@@ -230,5 +230,19 @@ TEST_F(BodyTest, PooledBodiesShownLaterAndCopiesMadeInPlayLandLikeTheFirst) {
   }
 }
 
+// Every level load fills its pools again: the records the last level left waiting count, so
+// level after level the spares do not pile up (a campaign's memory stays flat).
+TEST_F(BodyTest, ReservingForPoolsLevelAfterLevelKeepsTheSparesItNeeds) {
+  physics().reserveRecords(40, 80, 2);
+  EXPECT_EQ(physics().spareBodyRecords(), 40u);
+  EXPECT_EQ(physics().spareColliderRecords(), 80u);
+  physics().reserveRecords(40, 80, 2);  // the next level's pools, as many as before
+  EXPECT_EQ(physics().spareBodyRecords(), 40u);
+  EXPECT_EQ(physics().spareColliderRecords(), 80u);
+  physics().reserveRecords(60, 90, 2);  // a bigger pool tops them up
+  EXPECT_EQ(physics().spareBodyRecords(), 60u);
+  EXPECT_EQ(physics().spareColliderRecords(), 90u);
+}
+
 }  // namespace
 }  // namespace rs::test
