@@ -17,6 +17,8 @@ deb="${1:-$(bash "$root/scripts/package.sh")}"
 deb="$(realpath "$deb")"
 mirror="${RS_MIRROR:-http://deb.debian.org/debian}"
 target="${RS_CHROOT:-$(mktemp -d /tmp/rotorstrike-chroot.XXXXXX)}"
+# mktemp's folder is the root's alone; the system inside runs the game as a normal user.
+chmod 755 "$target"
 command -v debootstrap >/dev/null || apt-get install -y debootstrap >/dev/null
 
 mounted=()
