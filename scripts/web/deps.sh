@@ -22,6 +22,10 @@ die() { echo "deps: FAILED in step \"$step_name\": $*" >&2; exit 1; }
 
 sudo_cmd=()
 [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
+need_root() {
+  [ ${#sudo_cmd[@]} -eq 0 ] || command -v sudo >/dev/null ||
+    die "not root and no sudo: run it as root, or install sudo"
+}
 export DEBIAN_FRONTEND=noninteractive
 
 # The emcc of Debian 12 needs these on this node: Debian's node modules (acorn), no built-in
@@ -48,6 +52,7 @@ if ! has_deb_src; then
   step "source entries"
   base=/etc/apt/sources.list.d/debian.sources
   [ -f "$base" ] || die "no $base to copy a deb-src entry from; add one for Debian's sources"
+  need_root
   echo "deps: adding /etc/apt/sources.list.d/debian-src.sources (a deb-src copy of $base)"
   sed -E 's/^(\s*Types:).*/\1 deb-src/' "$base" |
     "${sudo_cmd[@]}" tee /etc/apt/sources.list.d/debian-src.sources >/dev/null
@@ -56,6 +61,7 @@ fi
 [ ${#missing[@]} -gt 0 ] && need_update=1
 if [ $need_update -eq 1 ]; then
   step "apt-get update"
+  need_root
   "${sudo_cmd[@]}" apt-get update -q
 fi
 if [ ${#missing[@]} -gt 0 ]; then
