@@ -79,19 +79,25 @@ source_version() {
 }
 
 # Fetches and unpacks a source package into build/web/src once; sets fetched to its folder.
+# A new Debian revision of the same upstream unpacks to the same folder name, so the folder
+# counts only when its note names this very version.
 fetched=
 fetch() {
-  local pkg=$1 version=$2 upstream
+  local pkg=$1 version=$2 upstream note
   upstream=${version#*:}
   upstream=${upstream%-*}
+  note=$src/$pkg.version
   mkdir -p "$src"
   fetched=$(find "$src" -maxdepth 1 -type d -name "$pkg-$upstream*" | head -n 1)
-  if [ -z "$fetched" ]; then
-    echo "deps: apt-get source $pkg=$version"
-    (cd "$src" && apt-get source -q "$pkg=$version")
-    fetched=$(find "$src" -maxdepth 1 -type d -name "$pkg-$upstream*" | head -n 1)
-    [ -n "$fetched" ] || die "apt-get source $pkg gave no $pkg-$upstream folder in $src"
+  if [ -n "$fetched" ] && [ "$(cat "$note" 2>/dev/null)" = "$version" ]; then
+    return
   fi
+  [ -z "$fetched" ] || rm -rf "$fetched"
+  echo "deps: apt-get source $pkg=$version"
+  (cd "$src" && apt-get source -q "$pkg=$version")
+  fetched=$(find "$src" -maxdepth 1 -type d -name "$pkg-$upstream*" | head -n 1)
+  [ -n "$fetched" ] || die "apt-get source $pkg gave no $pkg-$upstream folder in $src"
+  echo "$version" >"$note"
 }
 
 built() { [ "$(cat "$stamps/$1" 2>/dev/null)" = "$2" ]; }
