@@ -18,6 +18,17 @@
 
 namespace rs::test {
 
+// The class-wide state a played session leaves behind (the ledger's hand-over, the mission's
+// settings, target effects, the explosion count).
+inline void clearSessionClassWide() {
+  Dbonus_Acast::instance = nullptr;
+  Dbonus_Acast::resetHandOver();
+  MissionSettings::instance = nullptr;
+  Enemy_Effects::instance = nullptr;
+  EffectCopies::instance = nullptr;
+  Explosion_destroy::count = 0;
+}
+
 class ShippedSession : public ::testing::Test {
  protected:
   ShippedSession() {
@@ -30,12 +41,7 @@ class ShippedSession : public ::testing::Test {
   }
   ~ShippedSession() override {
     session.reset();
-    Dbonus_Acast::instance = nullptr;
-    Dbonus_Acast::resetHandOver();
-    MissionSettings::instance = nullptr;
-    Enemy_Effects::instance = nullptr;
-    EffectCopies::instance = nullptr;
-    Explosion_destroy::count = 0;
+    clearSessionClassWide();
   }
 
   void frames(int n) {

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "../core/CountingAllocator.h"
+#include "../core/PressStart.h"
 #include "app/GameSession.h"
 #include "platform/app/GameFrame.h"
 #include "platform/core/World.h"
@@ -29,16 +30,6 @@ rs::SessionSetup levelSetup() {
 }
 
 std::string levelScene(int level) { return "Level" + std::to_string(level); }
-
-// The START button, pressed at half a second as a player would.
-rs::InputScript pressStart() {
-  std::string error;
-  auto script = rs::InputScript::parse(
-      R"([{"at": 0.5, "type": "key_down", "key": "return"},
-          {"at": 0.6, "type": "key_up", "key": "return"}])",
-      "start.json", error);
-  return script ? *script : rs::InputScript();
-}
 
 // The level's build and its first frame, in a fresh game each time: nothing is cached from a
 // load before, as when the level is the first one played.
@@ -83,7 +74,7 @@ int densestLevel() {
 void BM_DensestLevelFrame(benchmark::State& state) {
   static const int level = densestLevel();
   rs::GameSession session(levelSetup());
-  session.play(pressStart());
+  session.play(rs::bench::pressStart());
   const rs::StartResult started = session.start(levelScene(level));
   if (!started.ok()) {
     state.SkipWithError(started.error.c_str());

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "../core/CountingAllocator.h"
+#include "../core/PressStart.h"
 #include "StressCensus.h"
 #include "app/GameSession.h"
 #include "platform/app/GameFrame.h"
@@ -47,15 +48,6 @@ rs::SessionSetup stressSetup() {
   setup.contentDir = rs::defaultContentDir();
   setup.heli = 5;
   return setup;
-}
-
-rs::InputScript pressStart() {
-  std::string error;
-  auto script = rs::InputScript::parse(
-      R"([{"at": 0.5, "type": "key_down", "key": "return"},
-          {"at": 0.6, "type": "key_up", "key": "return"}])",
-      "start.json", error);
-  return script ? *script : rs::InputScript();
 }
 
 struct CensusSum {
@@ -86,7 +78,7 @@ struct CensusSum {
 // The range, started and settled.
 std::unique_ptr<rs::GameSession> settledRange(benchmark::State& state) {
   auto session = std::make_unique<rs::GameSession>(stressSetup());
-  session->play(pressStart());
+  session->play(rs::bench::pressStart());
   const rs::StartResult started = session->start("Stress");
   if (!started.ok()) {
     state.SkipWithError(started.error.c_str());

@@ -10,10 +10,13 @@
 #include <string>
 
 #include "TempContent.h"
+#include "RunOutput.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using rs::test::exitStatus;
+using rs::test::slurp;
 
 // Runs the game; what it printed on stderr goes to `errors` when given.
 int run(const std::string& args, const fs::path& errors = "/dev/null",
@@ -21,14 +24,7 @@ int run(const std::string& args, const fs::path& errors = "/dev/null",
   const std::string command = environment + " " + std::string(ROTORSTRIKE_EXE) + " " + args +
                               " >/dev/null 2>" + errors.string();
   const int status = std::system(command.c_str());
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-std::string slurp(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
+  return exitStatus(status);
 }
 
 // The report's active helicopter of that name; null when there is none.

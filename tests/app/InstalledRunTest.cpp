@@ -11,21 +11,17 @@
 #include <system_error>
 
 #include "TempContent.h"
+#include "RunOutput.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using rs::test::exitStatus;
+using rs::test::slurp;
 
 int run(const std::string& command) {
   const int status = std::system(command.c_str());
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-std::string slurp(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
+  return exitStatus(status);
 }
 
 TEST(InstalledRun, TheGameReadsTheContentInstalledBesideItUnlessTheEnvironmentSaysOtherwise) {

@@ -11,17 +11,13 @@
 #include <string>
 
 #include "app/Version.h"
+#include "RunOutput.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string slurp(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
+using rs::test::exitStatus;
+using rs::test::slurp;
 
 class ReplayRun : public ::testing::Test {
  protected:
@@ -45,7 +41,7 @@ class ReplayRun : public ::testing::Test {
                                 " --headless " + args + " >/dev/null 2>" + err.string();
     const int status = std::system(command.c_str());
     if (errors) *errors = slurp(err);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return exitStatus(status);
   }
 
   static nlohmann::json report(const char* name) {

@@ -8,19 +8,15 @@
 #include <string>
 #include <vector>
 
+#include "ShippedSession.h"
 #include "app/GameSession.h"
 #include "app/Report.h"
 #include "bot/BotPlayer.h"
-#include "economy/Dbonus_Acast.h"
 #include "platform/app/GameFrame.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputPipeline.h"
 #include "player/HeleHitEffects.h"
-#include "player/MissionSettings.h"
-#include "weapons/EffectCopies.h"
-#include "weapons/targets/Enemy_Effects.h"
-#include "weapons/targets/Explosion_destroy.h"
 
 namespace rs::test {
 namespace {
@@ -90,14 +86,7 @@ class BotPlayTest : public ::testing::Test {
  protected:
   ~BotPlayTest() override { clearClassWide(); }
 
-  static void clearClassWide() {
-    Dbonus_Acast::instance = nullptr;
-    Dbonus_Acast::resetHandOver();
-    MissionSettings::instance = nullptr;
-    Enemy_Effects::instance = nullptr;
-    EffectCopies::instance = nullptr;
-    Explosion_destroy::count = 0;
-  }
+  static void clearClassWide() { clearSessionClassWide(); }
 
   static std::unique_ptr<GameSession> session(bool bot, const std::string& scene = "Level1",
                                               int heli = 4,
